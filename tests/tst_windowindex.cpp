@@ -1,0 +1,184 @@
+// WINDOWS.md, the index a maintainer looks a window up in: for every
+// registered window, the file that registers it, the test programs that name
+// it and the menu items that open it. The windows keep their historical
+// Italian class names while the files have English ones, so without the index
+// finding a window takes grep. This program works the index out from the
+// registry, the sources and the menu table and fails on every line the file
+// has otherwise; `cmake --build build --target index` writes it anew.
+#include "app/menutable.h"
+#include "testkit.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const QString root = QStringLiteral(BT_SOURCE_DIR);
+const QString indexPath = root + QStringLiteral("/WINDOWS.md");
+
+QString readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A source as the compiler reads its strings: "frmresistivit\u00e0" names
+// frmresistività.
+QString readSource(const QString &path) {
+    QString text = readFile(path);
+    static const QRegularExpression escape(QStringLiteral("\\\\u([0-9a-fA-F]{4})"));
+    for (auto m = escape.match(text); m.hasMatch(); m = escape.match(text, m.capturedStart()))
+        text.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toUShort(nullptr, 16)));
+    return text;
+}
+
+// The names a source registers its windows under.
+QStringList registeredIn(const QString &text) {
+    static const QRegularExpression add(QStringLiteral("add<\\w+>\\((?:QStringLiteral\\()?\"([^\"]+)\""));
+    QStringList names;
+    for (auto m = add.globalMatch(text); m.hasNext();)
+        names << m.next().captured(1);
+    return names;
+}
+
+// The source files under the program's folders, relative to the root.
+QStringList programSources() {
+    QStringList found;
+    for (const char *folder :
+         {"app", "common", "coils", "filters", "lines", "antennas", "levels", "reference", "active"}) {
+        QDirIterator it(root + "/" + folder, {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << QDir(root).relativeFilePath(it.next());
+    }
+    found.sort();
+    return found;
+}
+
+QStringList testPrograms() {
+    QStringList found = QDir(root + "/tests").entryList({"tst_*.cpp"}, QDir::Files, QDir::Name);
+    for (QString &name : found)
+        name.chop(4);
+    return found;
+}
+
+// The menu path of every leaf, by window: "Volt > Decibel > Decibel (mnudb)".
+QMap<QString, QStringList> menuPaths() {
+    QMap<QString, QStringList> paths;
+    QStringList open;
+    for (int i = 0; i < menuEntryCount; ++i) {
+        const MenuEntry &e = menuEntries[i];
+        open = open.mid(0, e.depth);
+        open << QString::fromUtf8(e.caption).trimmed();
+        if (e.window)
+            paths[QString::fromUtf8(e.window)] << open.join(QStringLiteral(" > ")) + " (`" + e.name + "`)";
+    }
+    return paths;
+}
+
+QString cell(const QStringList &items) {
+    return items.isEmpty() ? QStringLiteral("-") : items.join(QStringLiteral("<br>"));
+}
+
+QString expectedIndex() {
+    QStringList windows = FormRegistry::instance().names();
+    windows.sort(Qt::CaseInsensitive);
+
+    QMap<QString, QStringList> registered; // by source file
+    for (const QString &file : programSources())
+        registered[file] = registeredIn(readSource(root + "/" + file));
+    QMap<QString, QString> tests;
+    for (const QString &test : testPrograms())
+        tests[test] = readSource(root + "/tests/" + test + ".cpp");
+    const auto menus = menuPaths();
+
+    QString text = QStringLiteral(
+        "# The windows\n\n"
+        "Every window the program registers, with the file that registers it, the test programs that\n"
+        "name it and the menu items that open it (\"-\": it opens from another window). The programs\n"
+        "that go over every window by themselves (`tst_sweep`, `tst_smallscreen`, `tst_unusableinput`,\n"
+        "`tst_record`, `tst_drawingcheck` where it exists) are not listed. Written by\n"
+        "`cmake --build build --target index`; `tst_windowindex` fails when it is out of date.\n\n"
+        "| window | source | tests | menu |\n"
+        "|---|---|---|---|\n");
+    for (const QString &window : windows) {
+        QStringList where;
+        for (auto it = registered.cbegin(); it != registered.cend(); ++it)
+            if (it.value().contains(window)) where << "`" + it.key() + "`";
+        const QString quoted = "\"" + window + "\"";
+        QStringList named;
+        for (auto it = tests.cbegin(); it != tests.cend(); ++it)
+            if (it.value().contains(quoted) &&
+                !it.key().contains(
+                    QRegularExpression("^tst_(sweep|smallscreen|unusableinput|record|windowindex)$")))
+                named << "`" + it.key() + "`";
+        text += QStringLiteral("| `%1` | %2 | %3 | %4 |\n")
+                    .arg(window, cell(where), cell(named), cell(menus.value(window)));
+    }
+    return text;
+}
+
+} // namespace
+
+class TestWindowIndex : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+
+    void indexIsUpToDate() {
+        const QString expected = expectedIndex();
+        const QString written = readFile(indexPath);
+        if (written == expected) return;
+        const QStringList want = expected.split('\n'), have = written.split('\n');
+        QStringList differences;
+        for (const QString &line : want)
+            if (!have.contains(line)) differences << "missing: " + line;
+        for (const QString &line : have)
+            if (!want.contains(line)) differences << "stale:   " + line;
+        QFAIL(qPrintable("WINDOWS.md is out of date; write it anew with `cmake --build build --target index` "
+                         "and read its diff:\n" +
+                         differences.join('\n')));
+    }
+
+    // Each window is registered by exactly one file, and the menu opens only
+    // registered windows: an index row with no source or two would mislead.
+    void everyWindowHasOneSource() {
+        const QStringList windows = FormRegistry::instance().names();
+        QMap<QString, int> count;
+        for (const QString &file : programSources())
+            for (const QString &name : registeredIn(readSource(root + "/" + file)))
+                ++count[name];
+        QStringList faults;
+        for (const QString &window : windows)
+            if (count.value(window) != 1)
+                faults << QStringLiteral("%1 is registered in %2 files").arg(window).arg(count.value(window));
+        for (const QString &window : menuPaths().keys())
+            if (!windows.contains(window)) faults << window + " is in the menu but not registered";
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+};
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    // QtTest would read the option as the name of a test function.
+    QStringList args = QCoreApplication::arguments();
+    QString writeTo;
+    const int at = args.indexOf(QStringLiteral("--write"));
+    if (at >= 0 && at + 1 < args.size()) {
+        writeTo = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (!writeTo.isEmpty()) {
+        setUpProgram();
+        QFile file(writeTo);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+        file.write(expectedIndex().toUtf8());
+        return 0;
+    }
+    TestWindowIndex test;
+    return QTest::qExec(&test, args);
+}
+
+#include "tst_windowindex.moc"
