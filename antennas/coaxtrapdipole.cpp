@@ -63,7 +63,7 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twips(5880, 4320, 5415, 1335));
     Picture1->setAutoFillBackground(true);
-    auto *trap = new Schematic(Picture1);
+    auto *trap = new Schematic(Picture1, QStringLiteral("Picture1Schematic"));
     constexpr int formerLeft = 960, formerRight = 3720, leadY = 600, armOuter = 600, armA = 4680;
     trap->pen(Colours::black).fill(Colours::lightGrey).rect(formerLeft, 300, formerRight - formerLeft, 600);
     trap->fill(QColor()).pen(Colours::darkGreen, 3);

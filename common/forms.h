@@ -127,8 +127,9 @@ class Form : public QWidget {
 };
 
 // A control that a window asks for by a name it does not have. The window
-// goes on being built, and its first opening stops the program naming every
-// such name at once.
+// goes on being built with a hidden stand-in, and its first opening tells
+// every such name at once as a fault of the program (programFault), then
+// opens.
 void nameMissing(QWidget *inside, const QString &what);
 
 class FormRegistry {

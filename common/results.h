@@ -52,8 +52,9 @@ struct ResultOptions {
 class ResultLines {
   public:
     // Takes each line's label and the frame by name from the window, which
-    // must have made them; a name the window lacks stops the program at the
-    // window's first opening, which every window test and the sweep do.
+    // must have made them; a name the window lacks is a fault of the program,
+    // told at the window's first opening (which every window test and the
+    // sweep do), and the window goes on without that line.
     ResultLines(Form *form, std::span<const ResultRow> rows, ResultOptions options);
 
     // Writes a line and shows it: its text with each figure written by its kind. Gives

@@ -68,7 +68,7 @@ CellPicture::CellPicture(QWidget *parent, const QString &name, TwipRect r, bool 
     setGeometry(twips(r.left, r.top, r.width, r.height));
     setToolTip(QStringLiteral("clicca su di me"));
     setCursor(Qt::PointingHandCursor);
-    auto *drawing = new Schematic(this);
+    auto *drawing = new Schematic(this, name + QStringLiteral("Schematic"));
     drawLcCell(*drawing, r.width, r.height, lowPass, section);
 }
 

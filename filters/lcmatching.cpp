@@ -19,7 +19,7 @@ QWidget *picture(QWidget *parent, const QString &name, int left, bool seriesIsCa
     auto *box = new QWidget(parent);
     box->setObjectName(name);
     box->setGeometry(twips(left, 600, pictureWidth, pictureHeight));
-    auto *d = new Schematic(box);
+    auto *d = new Schematic(box, name + QStringLiteral("Schematic"));
     d->terminal({inputX, lineY}).terminal({outputX, lineY});
     d->terminal({inputX, groundY}).terminal({outputX, groundY});
     d->line(inputX, groundY, outputX, groundY);

@@ -118,9 +118,12 @@ inline void closeAllForms() {
 // end instead of stopping the whole program.
 template <class T = QWidget> T *control(QWidget *form, const QString &name) {
     if (auto *found = form ? form->findChild<T *>(name) : nullptr) return found;
-    QTest::qFail(
-        qPrintable(QStringLiteral("%1 has no control %2").arg(form ? form->objectName() : "no window", name)),
-        __FILE__, __LINE__);
+    QTest::qFail(qPrintable(form
+                                ? QStringLiteral("%1 has no control %2").arg(form->objectName(), name)
+                                : QStringLiteral("asked for control %1 of a window that did not open: is the "
+                                                 "window registered by its folder?")
+                                      .arg(name)),
+                 __FILE__, __LINE__);
     if constexpr (std::is_abstract_v<T>) {
         static_assert(std::is_base_of_v<T, QPushButton>, "a stand-in of an abstract control is a button");
         return new QPushButton;

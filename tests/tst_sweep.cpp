@@ -118,20 +118,27 @@ const QStringList plausible = {"0.01", "0.1",   "0.3",   "1.8",    "3.5",  "7.05
                                "1e-9", "1e-12", "10000", "100000", "1e6",  "1e9",   "470",    "4.7",
                                "0.22", "2200",  "68",    "15",     "0.75", "300",   "1000",   "10"};
 
-// Every widget under a window has a name, which the sweep, the record and
-// the checks of the results find it by: a widget without one would pass
-// them all unseen. Qt's own children (qt_*, and the insides of a list)
-// are Qt's, not the window's; the scroll area and page of a window larger
-// than the screen have their names.
+// Every widget under a window has a name of its own, which the sweep, the
+// record and the checks of the results find it by: a widget without one
+// would pass them all unseen, and of two under one name (two drawings left
+// at their default name, say) only the first is ever found. Qt's own children (qt_*, and the insides of a
+// list) are Qt's, not the window's; the scroll area and page of a window larger than the screen have their
+// names.
 QStringList unnamedWidgets(const Form *form) {
     QStringList out;
+    QMap<QString, int> uses;
     for (const QWidget *w : form->findChildren<QWidget *>()) {
-        if (!w->objectName().isEmpty()) continue;
-        bool insideQt = false;
+        bool insideQt = w->objectName().startsWith(QLatin1String("qt_"));
         for (const QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget())
             insideQt = insideQt || p->objectName().startsWith(QLatin1String("qt_")) ||
                        qobject_cast<const QComboBox *>(p);
         if (insideQt) continue;
+        if (!w->objectName().isEmpty()) {
+            if (++uses[w->objectName()] == 2)
+                out << QStringLiteral("%1: two widgets are named %2")
+                           .arg(form->objectName(), w->objectName());
+            continue;
+        }
         const QWidget *parent = w->parentWidget();
         const QString where =
             parent == form
