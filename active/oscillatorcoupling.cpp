@@ -81,22 +81,15 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
     return l;
 }
 
-// The capacitors on the drawing, in picofarads at the regional decimals.
-constexpr ResultRow capacitorRows[] = {
-    {"lblc1", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
-    {"lblc2", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
-};
-
-// The capacitors' rows and the coil's, whose unit and decimals are the window's own.
-std::vector<ResultRow> couplingRows(ResultRow coil) {
-    std::vector<ResultRow> rows(std::begin(capacitorRows), std::end(capacitorRows));
-    rows.push_back(coil);
-    return rows;
-}
-
-void writeNetwork(Form *w, const CouplingNetwork &n) {
+// The network; where there is none, one message, the cursor to the power
+// and no values.
+void writeNetwork(Form *w, QLineEdit *txtwatt, int coilDecimals, const CouplingNetwork &n) {
     ResultLines &r = w->results();
-    r.write("lblbobina", n.microhenries);
+    if (n.verdict != Verdict::Computed) {
+        r.clear();
+        return refuse(txtwatt, noCouplingNetwork);
+    }
+    writeCoil(r, n.microhenries, coilDecimals, 3);
     r.write("lblc1", n.c1Pf);
     r.write("lblc2", n.c2Pf);
 }
@@ -129,7 +122,7 @@ frmoscill_preampl::frmoscill_preampl(State &) {
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor preamplificatore"),
               {6720, 4440, 2775, 255}, Looks::prompt);
-    declareResults(couplingRows({"lblbobina", "%1 \u00b5H", {figure::size(4)}, nullptr, Cleared::Restored}));
+    declareResults(couplingNetworkRows("%1 \u00b5H", 4));
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
@@ -156,11 +149,12 @@ void frmoscill_preampl::cmdcalcola_Click() {
         txtwatt->setText(QStringLiteral("3"));
     }
 
-    // Low in the band a strong stage leaves A / R2 below 1: no network fits.
+    // A network of this shape at Q 3 takes the transistor's series
+    // resistance from over 3.5 ohm up to the tap's 35 ohm: high in the band
+    // it falls below, low in the band a weak stage's stays above.
     const CouplingNetwork n =
         couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, oscillatorConstants);
-    if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
-    writeNetwork(this, n);
+    writeNetwork(this, txtwatt, 4, n);
 }
 
 // ---------------------------------------------------------------------------
@@ -194,7 +188,7 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
                              "CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE "
                              "INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"),
               {240, 5040, 9120, 1575}, Looks::hint);
-    declareResults(couplingRows({"lblbobina", "%1 uH", {figure::size(3)}, nullptr, Cleared::Restored}));
+    declareResults(couplingNetworkRows("%1 uH", 3));
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
@@ -222,10 +216,12 @@ void frmtrasm_lineare::cmdcalcola_Click() {
         txtwatt->clear();
     }
 
+    // At Q 5 the transistor's series resistance must lie between 2 and
+    // 52 ohm: the strong stages, and the weaker ones high in the band, fall
+    // below it.
     const CouplingNetwork n =
         couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, exciterConstants);
-    if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
-    writeNetwork(this, n);
+    writeNetwork(this, txtwatt, 3, n);
 }
 
 void registerOscillatorCouplingWindows(FormRegistry &registry) {

@@ -9,15 +9,36 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace {
-// The network's parts on the drawing: the coil and both capacitors, which
-// show their names again when there is nothing to show.
-constexpr ResultRow networkRows[] = {
-    {"lblbobina", "%1 uH", {figure::size(3)}, nullptr, Cleared::Restored},
-    {"lblc1", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
-    {"lblc2", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
-};
+// The keys of the coil's rows, from the window's own decimals up.
+constexpr const char *coilKeys[] = {"lblbobina", "coil+1", "coil+2", "coil+3", "coil+4", "coil+5", "coil+6"};
+constexpr int coilRowCount = int(std::size(coilKeys));
 } // namespace
+
+std::vector<ResultRow> couplingNetworkRows(const char *coilText, int coilDecimals) {
+    std::vector<ResultRow> rows;
+    for (int i = 0; i < coilRowCount; ++i)
+        rows.push_back({"lblbobina",
+                        coilText,
+                        {figure::size(coilDecimals + i)},
+                        i == 0 ? nullptr : coilKeys[i],
+                        Cleared::Restored});
+    rows.push_back({"lblc1", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored});
+    rows.push_back({"lblc2", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored});
+    return rows;
+}
+
+void writeCoil(ResultLines &r, double microhenries, int decimals, int significant) {
+    int extra = 0;
+    if (microhenries > 0 && std::isfinite(microhenries))
+        extra = std::clamp(significant - 1 - int(std::floor(std::log10(microhenries))) - decimals, 0,
+                           coilRowCount - 1);
+    r.write(coilKeys[extra], microhenries);
+}
 
 void openCoilDesignerBeside() {
     Forms::open(QStringLiteral("frmbobine"), Mode::Modeless);
@@ -70,7 +91,14 @@ frmfinale_antenna::frmfinale_antenna(State &) {
     auto *d = new Schematic(this);
     d->pen(Colours::black).terminal({1080, 2760});
     d->line(1080, 2805, 1080, 3000).coil({1080, 3000}, {1080, 3840}, 4).line(1080, 3840, 1080, 4320);
-    d->transistor({780, 4650}).line(360, 4650, 630, 4650).line(1080, 4980, 1080, 5280).ground({1080, 5280});
+    d->transistor({780, 4650}).line(1080, 4980, 1080, 5280).ground({1080, 5280});
+    // The drive arrives at the base, whose choke to ground is the DC path of
+    // a class C stage: without it the base would charge up and cut it off.
+    d->terminal({150, 4650}).line(195, 4650, 630, 4650).dot({510, 4650});
+    d->line(510, 4650, 510, 4740)
+        .coil({510, 4740}, {510, 5100}, 2)
+        .line(510, 5100, 510, 5280)
+        .ground({510, 5280});
     d->dot({1080, 4080});
     d->line(1080, 4080, 1920, 4080).coil({1920, 4080}, {3600, 4080}, 5).line(3600, 4080, 5160, 4080);
     d->dot({4320, 4080});
@@ -88,13 +116,16 @@ frmfinale_antenna::frmfinale_antenna(State &) {
     makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5040, 3540, 1575, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7680, 3960, 1575, 255},
               Looks::prompt);
+    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("ingresso"), {60, 4080, 720, 255},
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("JAF"), {45, 4830, 360, 255}, Looks::prompt);
     makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral("L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM"),
         {240, 6000, 9840, 495}, Looks::hint);
 
     // The choke's name gives way to the part to buy once the network is known.
-    std::vector<ResultRow> resultRows(std::begin(networkRows), std::end(networkRows));
+    std::vector<ResultRow> resultRows = couplingNetworkRows("%1 uH", 3);
     resultRows.push_back({"lbljaf", "VK 200", {}, nullptr, Cleared::Restored});
     declareResults(resultRows);
 
@@ -123,9 +154,13 @@ void frmfinale_antenna::cmdcalcola_Click() {
     if (checkPositive({ic}) != Verdict::Computed) return refuse(txtcorrente, invalidStageValue);
     if (checkPositive({v}) != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     const CouplingNetwork n = finalStageNetwork(v, ic, s.powerClass.outputPf, s.megahertz);
-    if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     ResultLines &r = results();
-    r.write("lblbobina", n.microhenries);
+    if (n.verdict != Verdict::Computed) {
+        r.clear();
+        return refuse(txtwatt, noCouplingNetwork);
+    }
+    // Four digits of the coil: the collector's Q of 10 leaves little room.
+    writeCoil(r, n.microhenries, 3, 4);
     r.write("lblc1", n.c1Pf);
     r.write("lblc2", n.c2Pf);
     r.write("lbljaf");
@@ -168,7 +203,13 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
     d->variableCapacitor({600, 1700}, {600, 3240});
     d->line(600, 3240, 600, 4200).line(600, 4200, 1320, 4200);
     d->dot({1320, 4200});
-    d->transistor({1020, 4860}).line(600, 4860, 870, 4860).line(1320, 5190, 1320, 5520).ground({1320, 5520});
+    d->transistor({1020, 4860}).line(1320, 5190, 1320, 5520).ground({1320, 5520});
+    // The drive at the base, and the base's choke to ground: its DC path in class C.
+    d->terminal({150, 4860}).line(195, 4860, 870, 4860).dot({480, 4860});
+    d->line(480, 4860, 480, 4950)
+        .coil({480, 4950}, {480, 5310}, 2)
+        .line(480, 5310, 480, 5520)
+        .ground({480, 5520});
     d->line(1320, 4200, 1320, 4530);
     // The tap, a third of the turns (two of six) from the cold (supply) end.
     d->dot({1320, 2400});
@@ -191,6 +232,9 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
     makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5280, 1860, 1575, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7920, 2280, 1575, 255},
               Looks::prompt);
+    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("ingresso"), {60, 4380, 720, 255},
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("JAF"), {45, 5040, 330, 255}, Looks::prompt);
     makeLabel(
         this, QStringLiteral("Label2"),
         QStringLiteral("I CALCOLI SI BASANO SULLE CARATTERISTICHE MEDIE DI TRANSISTORS DI PICCOLA POTENZA,  "
@@ -198,7 +242,7 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
                        "CON CAPACITA' MAX SUPERIORE DI ALMENO IL 40 %"),
         {240, 6120, 9840, 735}, Looks::prompt);
 
-    declareResults(networkRows);
+    declareResults(couplingNetworkRows("%1 uH", 3));
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { noResult(); });
@@ -209,7 +253,7 @@ void frmminifinale_antenna::txtfrequenza_Change() {
     const QrpNetwork n = qrpNetwork(parseLeadingNumber(txtfrequenza->text()));
     if (n.verdict != Verdict::Computed) return noResult();
     ResultLines &r = results();
-    r.write("lblbobina", n.microhenries);
+    writeCoil(r, n.microhenries, 3, 3);
     r.write("lblc1", n.c1Pf);
     r.write("lblc2", n.c2Pf);
 }

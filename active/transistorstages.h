@@ -2,16 +2,23 @@
 // Coupling a final transistor stage to a coaxial cable: the stage of more
 // than 3 W and the QRP stage.
 #include "common/forms.h"
+#include "common/results.h"
 
 #include <QPoint>
 #include <QString>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class Schematic;
 
-// The stage windows' answer to a power or a network they cannot use.
+// The stage windows' answer to a value they cannot use.
 inline const QString invalidStageValue = QStringLiteral("VALORE NON VALIDO");
+// The coupling windows' answer where no network of theirs, at their Q,
+// couples the transistor: they show no values rather than a network that
+// does not match.
+inline const QString noCouplingNetwork =
+    QStringLiteral("CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR");
 
 class frmfinale_antenna : public Form {
   public:
@@ -37,6 +44,15 @@ class frmminifinale_antenna : public Form {
 
     QLineEdit *txtfrequenza;
 };
+
+// The result rows of a coupling network's parts on a drawing, which show
+// their names again when there is nothing to show: the capacitors in
+// picofarads at the regional decimals, and the coil in the window's unit,
+// with its decimals or more where its value needs them to keep `significant`
+// digits (a coil of a few tens of nanohenries rounded to a thousandth would
+// couple nothing): one row a count of decimals, which `writeCoil` chooses.
+std::vector<ResultRow> couplingNetworkRows(const char *coilText, int coilDecimals);
+void writeCoil(ResultLines &r, double microhenries, int decimals, int significant);
 
 // Opens the coil designer beside a stage window, which itself stays put.
 void openCoilDesignerBeside();

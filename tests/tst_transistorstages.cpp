@@ -157,12 +157,13 @@ class TestTransistorStages : public WindowTestCase {
         QTest::addColumn<double>("microhenries");
         QTest::addColumn<double>("c1");
         QTest::addColumn<double>("c2");
-        QTest::newRow("final 10 W 14 MHz") << "final" << 18.0 << 250.0 << 14.0 << 1.840 << 53.12 << 10.74;
-        QTest::newRow("final 50 W 7 MHz") << "final" << 10.0 << 550.0 << 7.0 << 2.201 << 139.03 << 74.38;
-        QTest::newRow("linear 10 W 14 MHz") << "linear" << 4.0 << 550.0 << 14.0 << 0.228 << 117.78 << 26.44;
-        QTest::newRow("linear 60 W 80 MHz") << "linear" << 1.3 << 1000.0 << 80.0 << 0.010 << 168.71 << 7.03;
-        QTest::newRow("oscillator 1 W 14 MHz")
-            << "oscillator" << 40.0 << 100.0 << 14.0 << 1.3570 << 112.80 << 26.49;
+        QTest::newRow("final 10 W 14 MHz") << "final" << 18.0 << 250.0 << 14.0 << 1.840 << 40.46 << 33.24;
+        QTest::newRow("final 50 W 7 MHz") << "final" << 10.0 << 550.0 << 7.0 << 2.201 << 105.02 << 139.09;
+        QTest::newRow("final 3 W 28 MHz") << "final" << 72.0 << 80.0 << 28.0 << 2.226 << 13.26 << 2.78;
+        QTest::newRow("linear 10 W 14 MHz") << "linear" << 4.0 << 550.0 << 14.0 << 0.228 << 227.07 << 458.00;
+        QTest::newRow("linear 3 W 3.6 MHz") << "linear" << 20.0 << 200.0 << 3.6 << 4.467 << 284.83 << 172.68;
+        QTest::newRow("oscillator 2 W 7 MHz")
+            << "oscillator" << 30.0 << 150.0 << 7.0 << 2.1001 << 241.40 << 24.24;
     }
     void networks() {
         QFETCH(QString, window);
@@ -182,26 +183,47 @@ class TestTransistorStages : public WindowTestCase {
         QVERIFY2(near(n.c2Pf, c2, 0.005), qPrintable(QString::number(n.c2Pf)));
     }
 
+    // At the window's Q a T of this shape takes the transistor's series
+    // resistance from R2 / (1 + q²) up to R2; outside, the coil is still
+    // worked out but no capacitors are.
+    void networksWithoutSolution_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("picofarads");
+        QTest::addColumn<double>("megahertz");
+        QTest::addColumn<bool>("tooLow"); // A at or below R2; else B at or above q
+        QTest::newRow("linear 25 W 28 MHz") << "linear" << 2.0 << 700.0 << 28.0 << true;
+        QTest::newRow("linear 50 W 7 MHz") << "linear" << 1.4 << 950.0 << 7.0 << true;
+        QTest::newRow("oscillator 1 W 14 MHz") << "oscillator" << 40.0 << 100.0 << 14.0 << false;
+        QTest::newRow("oscillator 3 W 500 MHz") << "oscillator" << 20.0 << 200.0 << 500.0 << true;
+        QTest::newRow("final 72 ohm at 1.6 MHz") << "final" << 72.0 << 80.0 << 1.6 << false;
+        QTest::newRow("final 0.5 ohm") << "final" << 0.5 << 80.0 << 1.6 << true;
+    }
     void networksWithoutSolution() {
-        // B above 5: the capacitor to ground would come out negative.
-        const CouplingNetwork high = couplingNetwork(48, 80, 28, finalStageConstants);
-        QCOMPARE(high.verdict, Verdict::NoSolution);
-        QVERIFY(high.b > 5);
-        // A / R2 below 1 at the low end of the oscillator's range.
-        const CouplingNetwork low = couplingNetwork(20, 200, 1.6, oscillatorConstants);
-        QCOMPARE(low.verdict, Verdict::NoSolution);
-        QVERIFY(low.a < 35);
+        QFETCH(QString, window);
+        QFETCH(double, ohms);
+        QFETCH(double, picofarads);
+        QFETCH(double, megahertz);
+        QFETCH(bool, tooLow);
+        const CouplingConstants &k = window == "final"    ? finalStageConstants
+                                     : window == "linear" ? exciterConstants
+                                                          : oscillatorConstants;
+        const CouplingNetwork n = couplingNetwork(ohms, picofarads, megahertz, k);
+        QCOMPARE(n.verdict, Verdict::NoSolution);
+        QVERIFY(n.microhenries > 0);
+        QCOMPARE(n.rs * (1 + k.q * k.q) <= k.r2, tooLow);
+        QCOMPARE(n.rs >= k.r2, !tooLow);
     }
 
     void finalStageFromItsCollector() {
         // 18 V over 1 A is the 18 ohm of the worked network above.
         const CouplingNetwork n = finalStageNetwork(18, 1, 250, 14);
         QCOMPARE(n.verdict, Verdict::Computed);
-        QVERIFY(near(n.microhenries, 1.840, 0.0005) && near(n.c1Pf, 53.12, 0.005) &&
-                near(n.c2Pf, 10.74, 0.005));
-        // 0.875 ohm gives A = 52.5: a network, but not one the final stage takes.
-        QCOMPARE(couplingNetwork(0.875, 80, 1.6, finalStageConstants).verdict, Verdict::Computed);
-        QCOMPARE(finalStageNetwork(0.875, 1, 80, 1.6).verdict, Verdict::NoSolution);
+        QVERIFY(near(n.microhenries, 1.840, 0.0005) && near(n.c1Pf, 40.46, 0.005) &&
+                near(n.c2Pf, 33.24, 0.005));
+        // Just above 52 ohm across the capacitor to ground there is a network.
+        QCOMPARE(finalStageNetwork(0.875, 1, 80, 1.6).verdict, Verdict::Computed);
+        QCOMPARE(finalStageNetwork(0.5, 1, 80, 1.6).verdict, Verdict::NoSolution);
     }
 
     void qrpFollowsEveryKeystroke() {
@@ -258,8 +280,8 @@ class TestTransistorStages : public WindowTestCase {
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblbobina"), QString("1,840 uH"));
-        QCOMPARE(labelText(w, "lblc1"), QString("53,12 pF"));
-        QCOMPARE(labelText(w, "lblc2"), QString("10,74 pF"));
+        QCOMPARE(labelText(w, "lblc1"), QString("40,46 pF"));
+        QCOMPARE(labelText(w, "lblc2"), QString("33,24 pF"));
         QCOMPARE(labelText(w, "lbljaf"), QString("VK 200"));
 
         // Below 1.6 MHz it computes at 1.6 and leaves the field as typed.
@@ -338,11 +360,16 @@ class TestTransistorStages : public WindowTestCase {
             // Their ratio is positive, but neither is a collector's.
             {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=-36;txtcorrente=-2;cmdcalcola",
              "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtcorrente", untouched},
-            // B above 5.
-            {"frmfinale_antenna", "txtwatt=3;txtfrequenza=28;txtvceo=12;txtcorrente=0.25;cmdcalcola",
-             "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
-            {"frmfinale_antenna", "txtwatt=3;txtfrequenza=28;txtvceo=36;txtcorrente=0.5;cmdcalcola",
-             "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
+            // No network couples it: a collector above 52 ohm, or one far
+            // below; what the last design showed goes.
+            {"frmfinale_antenna",
+             "txtwatt=10;txtfrequenza=14;txtvceo=36;txtcorrente=2;cmdcalcola;txtwatt=3;txtfrequenza=1.6;"
+             "txtcorrente=0.5;cmdcalcola",
+             "CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR", "MESSAGGIO DI ERRORE",
+             "txtwatt", untouched},
+            {"frmfinale_antenna", "txtwatt=100;txtfrequenza=1.6;txtvceo=1;txtcorrente=10;cmdcalcola",
+             "CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR", "MESSAGGIO DI ERRORE",
+             "txtwatt", untouched},
         });
     }
     void finalStageRefusals() { checkRefusal(); }
@@ -351,76 +378,63 @@ class TestTransistorStages : public WindowTestCase {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmoscill_preampl");
         QCOMPARE(labelText(w, "lblbobina"), QString());
-        type(w, "txtwatt", "1");
-        type(w, "txtfrequenza", "14");
+        type(w, "txtwatt", "2");
+        type(w, "txtfrequenza", "7");
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblbobina"), QString("1,3570 ") + MicroSign + "H");
-        QCOMPARE(labelText(w, "lblc1"), QString("112,80 pF"));
-        QCOMPARE(labelText(w, "lblc2"), QString("26,49 pF"));
+        QCOMPARE(labelText(w, "lblbobina"), QString("2,1001 ") + MicroSign + "H");
+        QCOMPARE(labelText(w, "lblc1"), QString("241,40 pF"));
+        QCOMPARE(labelText(w, "lblc2"), QString("24,24 pF"));
     }
 
     void oscillatorChecks_data() {
         QTest::addColumn<QString>("watts");
         QTest::addColumn<QString>("megahertz");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("cursor");
         QTest::addColumn<QString>("wattsAfter");
         QTest::addColumn<QString>("megahertzAfter");
         QTest::addColumn<bool>("computed");
+        const QString noNetwork = "CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR";
         QTest::newRow("missing") << ""
-                                 << "14"
-                                 << "MANCANO DATI"
-                                 << "txtwatt"
+                                 << "14" << QStringList{"MANCANO DATI"} << "txtwatt"
                                  << ""
                                  << "14" << false;
         QTest::newRow("negative") << "-1"
-                                  << "14"
-                                  << "MANCANO DATI"
-                                  << "txtwatt"
+                                  << "14" << QStringList{"MANCANO DATI"} << "txtwatt"
                                   << "-1"
                                   << "14" << false;
         QTest::newRow("two negatives") << "-1"
-                                       << "-14"
-                                       << "MANCANO DATI"
-                                       << "txtwatt"
+                                       << "-14" << QStringList{"MANCANO DATI"} << "txtwatt"
                                        << "-1"
                                        << "-14" << false;
         QTest::newRow("above 3 W") << "5"
-                                   << "14"
-                                   << "MASSIMA POTENZA 3 W"
-                                   << "txtwatt"
+                                   << "14" << QStringList{"MASSIMA POTENZA 3 W"} << "txtwatt"
                                    << "3"
                                    << "14" << true;
         QTest::newRow("below 0.4 W") << "0.3"
-                                     << "14"
-                                     << "VALORE MINIMO 0.4 WATT"
-                                     << "txtwatt"
+                                     << "50" << QStringList{"VALORE MINIMO 0.4 WATT"} << "txtwatt"
                                      << ""
-                                     << "14" << true;
-        QTest::newRow("below 1.6 MHz") << "1"
-                                       << "1"
-                                       << "minima frequenza 1.6 MHz"
-                                       << "txtfrequenza"
-                                       << "1"
+                                     << "50" << true;
+        QTest::newRow("below 1.6 MHz") << "2"
+                                       << "1" << QStringList{"minima frequenza 1.6 MHz"} << "txtfrequenza"
+                                       << "2"
                                        << "1.6" << true;
-        QTest::newRow("above 500 MHz") << "1"
-                                       << "600"
-                                       << "massima frequenza 500 MHz"
-                                       << "txtfrequenza"
-                                       << "1"
-                                       << "500" << true;
-        QTest::newRow("no network at 2.8 W 1.6 MHz") << "2.8"
-                                                     << "1.6"
-                                                     << "VALORE NON VALIDO"
-                                                     << "txtwatt"
-                                                     << "2.8"
-                                                     << "1.6" << false;
+        // No stage's resistance is left at 500 MHz for a network at Q 3.
+        QTest::newRow("above 500 MHz")
+            << "1"
+            << "600" << QStringList{"massima frequenza 500 MHz", noNetwork} << "txtwatt"
+            << "1"
+            << "500" << false;
+        QTest::newRow("no network at 1 W 14 MHz") << "1"
+                                                  << "14" << QStringList{noNetwork} << "txtwatt"
+                                                  << "1"
+                                                  << "14" << false;
     }
     void oscillatorChecks() {
         QFETCH(QString, watts);
         QFETCH(QString, megahertz);
-        QFETCH(QString, message);
+        QFETCH(QStringList, messages);
         QFETCH(QString, cursor);
         QFETCH(QString, wattsAfter);
         QFETCH(QString, megahertzAfter);
@@ -431,9 +445,12 @@ class TestTransistorStages : public WindowTestCase {
         type(w, "txtfrequenza", megahertz);
         button(w, "cmdesci")->setFocus();
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QStringList texts;
+        for (const auto &a : alerts.alerts) {
+            texts << a.text;
+            QCOMPARE(a.title, QString("MESSAGGIO DI ERRORE"));
+        }
+        QCOMPARE(texts, messages);
         QCOMPARE(w->focusWidget(), field(w, cursor));
         QCOMPARE(field(w, "txtwatt")->text(), wattsAfter);
         QCOMPARE(field(w, "txtfrequenza")->text(), megahertzAfter);
@@ -467,8 +484,8 @@ class TestTransistorStages : public WindowTestCase {
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblbobina"), QString("0,228 uH"));
-        QCOMPARE(labelText(w, "lblc1"), QString("117,78 pF"));
-        QCOMPARE(labelText(w, "lblc2"), QString("26,44 pF"));
+        QCOMPARE(labelText(w, "lblc1"), QString("227,07 pF"));
+        QCOMPARE(labelText(w, "lblc2"), QString("458,00 pF"));
 
         // An empty frequency is computed at 1.6 MHz, shown the regional way.
         type(w, "txtfrequenza", "");
@@ -486,13 +503,14 @@ class TestTransistorStages : public WindowTestCase {
         // The power and frequency that give the same results without a message.
         QTest::addColumn<QString>("sameWatts");
         QTest::addColumn<QString>("sameMegahertz");
+        // 65 W has no network at Q 5: the class's message follows.
         QTest::newRow("above 65 W") << "100"
-                                    << "80"
+                                    << "7"
                                     << "massima potenza 65 W"
                                     << "txtwatt"
                                     << ""
                                     << "60"
-                                    << "80";
+                                    << "7";
         QTest::newRow("below 2.5 W") << "2"
                                      << "14"
                                      << "VALORE MINIMO 2.5 WATT"
@@ -500,12 +518,12 @@ class TestTransistorStages : public WindowTestCase {
                                      << ""
                                      << "2.7"
                                      << "14";
-        QTest::newRow("above 80 MHz") << "10"
+        QTest::newRow("above 80 MHz") << "3"
                                       << "90"
                                       << "massima frequenza 80 MHz"
                                       << "txtfrequenza"
                                       << "80"
-                                      << "10"
+                                      << "3"
                                       << "80";
     }
     void linearLimits() {
@@ -522,15 +540,21 @@ class TestTransistorStages : public WindowTestCase {
         type(w, "txtfrequenza", sameMegahertz);
         click(w, "cmdcalcola");
         const QString expected = labelText(w, "lblc1") + labelText(w, "lblc2") + labelText(w, "lblbobina");
-        QVERIFY(alerts.alerts.empty());
+        // Where the same class has no network, its message follows the limit's.
+        QStringList messages{message};
+        for (const auto &a : alerts.alerts)
+            messages << a.text;
+        alerts.clear();
 
         type(w, "txtwatt", watts);
         type(w, "txtfrequenza", megahertz);
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, cursor));
+        QCOMPARE(alerts.alerts.size(), size_t(messages.size()));
+        for (size_t i = 0; i < alerts.alerts.size(); ++i) {
+            QCOMPARE(alerts.alerts[i].text, messages[int(i)]);
+            QCOMPARE(alerts.alerts[i].title, QString("MESSAGGIO DI ERRORE"));
+        }
+        QCOMPARE(w->focusWidget(), field(w, messages.size() > 1 ? QString("txtwatt") : cursor));
         QCOMPARE(field(w, cursor)->text(), fieldAfter);
         QCOMPARE(labelText(w, "lblc1") + labelText(w, "lblc2") + labelText(w, "lblbobina"), expected);
     }
@@ -582,33 +606,50 @@ class TestTransistorStages : public WindowTestCase {
     }
 
     // The base has its DC path: a choke from the base lead, dotted where it
-    // leaves it, down to ground in the preamplifier and to a bias terminal,
-    // "+ Vb", in the linear amplifier, whose base a grounded choke would
-    // leave in class C.
+    // leaves it, down to ground in the preamplifier and the class C final
+    // stages, and to a bias terminal, "+ Vb", in the linear amplifier, whose
+    // base a grounded choke would leave in class C. The final stages' base
+    // also has its drive: the lead goes on from the joint to an input
+    // terminal.
     void baseChokeDcPath_data() {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("joint"); // where the choke leaves the base lead
+        QTest::addColumn<int>("foot");     // where the choke's lead ends
         QTest::addColumn<bool>("biased");
-        QTest::newRow("oscillator") << "frmoscill_preampl" << false;
-        QTest::newRow("linear") << "frmtrasm_lineare" << true;
+        QTest::addColumn<int>("input"); // the input terminal's centre on the lead, 0: none
+        QTest::newRow("oscillator") << "frmoscill_preampl" << QPoint(7020, 3600) << 4140 << false << 0;
+        QTest::newRow("linear") << "frmtrasm_lineare" << QPoint(7020, 3600) << 4140 << true << 0;
+        QTest::newRow("final") << "frmfinale_antenna" << QPoint(510, 4650) << 5280 << false << 150;
+        QTest::newRow("QRP") << "frmminifinale_antenna" << QPoint(480, 4860) << 5520 << false << 150;
     }
     void baseChokeDcPath() {
         QFETCH(QString, window);
+        QFETCH(QPoint, joint);
+        QFETCH(int, foot);
         QFETCH(bool, biased);
+        QFETCH(int, input);
         auto *w = openForm<Form>(window);
         const QImage ink = screen::drawingsAlone(w);
-        constexpr int choke = 7020, base = 3600, foot = 4140;
-        QVERIFY(screen::dotted(ink, {choke, base}));
+        const int choke = joint.x(), base = joint.y();
+        QVERIFY(screen::dotted(ink, joint));
         QVERIFY(inked(ink, choke, base + 60));
-        bool turns = false; // the winding bulges beside the lead
-        for (int y = 3690; y <= 4050; y += 15)
+        bool turns = false; // the winding bulges beside the lead, below the joint
+        for (int y = base + 90; y <= base + 450; y += 15)
             turns = turns || inked(ink, choke + 90, y) || inked(ink, choke - 90, y);
         QVERIFY(turns);
         QVERIFY(inked(ink, choke, foot - 45));
         // A ground's bar reaches 150 either side; a terminal is a ring of 45.
         QCOMPARE(inked(ink, choke - 150, foot) && inked(ink, choke + 150, foot), !biased);
         QCOMPARE(inked(ink, choke - 45, foot + 45) && !inked(ink, choke, foot + 45), biased);
-        QCOMPARE(w->findChild<QLabel *>("Label11") != nullptr, biased);
+        QCOMPARE(w->findChild<QLabel *>("Label11") != nullptr, biased || input);
         if (biased) QCOMPARE(labelText(w, "Label11"), QStringLiteral("+ Vb"));
+        if (!input) return;
+        // The input: an open ring on the lead, which runs from it to the joint.
+        QVERIFY(inked(ink, input - 45, base) && !inked(ink, input, base));
+        for (int x = input + 60; x < choke; x += 30)
+            QVERIFY2(inked(ink, x, base), qPrintable(QString::number(x)));
+        QCOMPARE(labelText(w, "Label11"), QStringLiteral("ingresso"));
+        QCOMPARE(labelText(w, "Label12"), QStringLiteral("JAF"));
     }
 
     void coilDesignerOpensBeside_data() {
@@ -642,10 +683,13 @@ class TestTransistorStages : public WindowTestCase {
              "lblc2"},
             {"frmminifinale_antenna", "txtfrequenza=0.01", "lblc2"},
             {"frmminifinale_antenna", "txtfrequenza=3000", "lblbobina"},
-            {"frmoscill_preampl", "txtwatt=0.4;txtfrequenza=1.6;cmdcalcola", "lblc1"},
-            {"frmoscill_preampl", "txtwatt=3;txtfrequenza=500;cmdcalcola", "lblbobina"},
+            {"frmfinale_antenna", "txtwatt=20;txtfrequenza=144;txtvceo=25;txtcorrente=1;cmdcalcola",
+             "lblbobina"},
+            {"frmoscill_preampl", "txtwatt=2;txtfrequenza=1.6;cmdcalcola", "lblc1"},
+            {"frmoscill_preampl", "txtwatt=0.4;txtfrequenza=190;cmdcalcola", "lblbobina"},
             {"frmtrasm_lineare", "txtwatt=2.5;txtfrequenza=1.6;cmdcalcola", "lblc1"},
-            {"frmtrasm_lineare", "txtwatt=65;txtfrequenza=80;cmdcalcola", "lblc2"},
+            {"frmtrasm_lineare", "txtwatt=20;txtfrequenza=7;cmdcalcola", "lblc2"},
+            {"frmtrasm_lineare", "txtwatt=3;txtfrequenza=80;cmdcalcola", "lblbobina"},
         };
         extremeRows(rows);
     }

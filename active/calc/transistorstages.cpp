@@ -67,26 +67,24 @@ CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz
     n.rs = checked::div(ohms, 1 + ratio * ratio);
     n.xs = checked::div(n.rs * ohms, xc);
     n.microhenries = checked::div(n.xs + k.q * n.rs, omega);
-    n.a = checked::finite(k.aFactor * (k.aFromXs ? n.xs : n.rs));
+    n.a = checked::finite(n.rs * (1 + k.q * k.q));
 
-    const double underRoot = n.a / k.r2 - 1;
-    if (!(underRoot >= 0)) return {Verdict::NoSolution, n.rs, n.xs, n.microhenries, n.a};
-    n.b = checked::sqrt(underRoot);
-    // At B = 5 the capacitor to ground has no reactance to give, above it a
-    // negative one: neither is a part anyone can fit.
-    if (!(n.b < 5)) return {Verdict::NoSolution, n.rs, n.xs, n.microhenries, n.a, n.b};
+    if (!(n.a > k.r2)) return {Verdict::NoSolution, n.rs, n.xs, n.microhenries, n.a};
+    n.b = checked::sqrt(n.a / k.r2 - 1);
+    if (!(n.b < k.q)) return {Verdict::NoSolution, n.rs, n.xs, n.microhenries, n.a, n.b};
+    // The far side sees R2 where the junction of the capacitors shows
+    // R2 + j X1, in parallel A with a coil of A / B; the transistor's side,
+    // Rs + j q Rs behind the coil, is in parallel A with a coil of A / q. The
+    // capacitor to ground takes the one to the other: 1 / X2 = (q - B) / A.
     const double x1 = k.r2 * n.b;
     n.c1Pf = checked::div(1000000, x1 * omega);
-    const double x2 = checked::div(k.n.value_or(n.a), 5 - n.b);
+    const double x2 = checked::div(n.a, k.q - n.b);
     n.c2Pf = checked::div(1000000, x2 * omega);
     return n;
 }
 
 CouplingNetwork finalStageNetwork(double vceo, double collectorAmps, double outputPf, double megahertz) {
-    CouplingNetwork n =
-        couplingNetwork(checked::div(vceo, collectorAmps), outputPf, megahertz, finalStageConstants);
-    if (n.a < 53) n.verdict = Verdict::NoSolution;
-    return n;
+    return couplingNetwork(checked::div(vceo, collectorAmps), outputPf, megahertz, finalStageConstants);
 }
 
 QrpNetwork qrpNetwork(double megahertz) {

@@ -50,33 +50,34 @@ StageLimits finalStageLimits();
 
 // The constants with which a window runs the coupling network.
 struct CouplingConstants {
-    double q;       // quality factor of the coil
-    double aFactor; // A = aFactor x Rs, or x Xs where aFromXs
-    bool aFromXs;
-    double r2;               // resistance on the far side
-    std::optional<double> n; // numerator of the capacitor to ground; A when absent
+    double q;  // quality factor of the coil, on the transistor's side
+    double r2; // resistance on the far side
 };
 
 struct CouplingNetwork {
-    // NoSolution: A / R2 below 1, or B at or above 5: no network of this shape.
+    // NoSolution: no T of this shape at the window's Q: A at or below R2
+    // (the resistance on the far side is too high to reach), or B at or
+    // above q (it is too low: the arm to ground would have to be a coil).
     Verdict verdict = Verdict::Computed;
     double rs = 0, xs = 0;   // series equivalent of R parallel to C
     double microhenries = 0; // the coil
-    double a = 0, b = 0;
+    double a = 0, b = 0; // A = Rs (1 + q²), the resistance across the capacitor to ground; B its step to R2
     double c1Pf = 0, c2Pf = 0; // series capacitor, capacitor to ground
 };
 
-// R (ohm) and C (pF) on the transistor side, f in MHz. The coil and A are
-// worked out even when the capacitors cannot be.
+// R (ohm) and C (pF) on the transistor side, f in MHz. The coil tunes out
+// the transistor's reactance and leaves Rs at the window's Q; the capacitor
+// to ground takes the resistance up to A, and the series capacitor brings A
+// down to R2 on the far side. The coil and A are worked out even when the
+// capacitors cannot be.
 CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz, const CouplingConstants &k);
 
-inline constexpr CouplingConstants finalStageConstants{10, 60, false, 52, std::nullopt};
-inline constexpr CouplingConstants exciterConstants{5, 60, false, 52, 1352};
-inline constexpr CouplingConstants oscillatorConstants{3, 26, true, 35, 910};
+inline constexpr CouplingConstants finalStageConstants{10, 52};
+inline constexpr CouplingConstants exciterConstants{5, 52};
+inline constexpr CouplingConstants oscillatorConstants{3, 35};
 
 // The final stage matched from its collector: VCEO (volts) over the largest
 // collector current (amperes) with the transistor's output capacitance (pF).
-// NoSolution also when A falls short of 53, which the window never takes.
 CouplingNetwork finalStageNetwork(double vceo, double collectorAmps, double outputPf, double megahertz);
 
 // The QRP stage, from the frequency alone; MissingData for a frequency of 0
