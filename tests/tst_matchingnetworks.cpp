@@ -10,7 +10,9 @@
 
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <vector>
 
 using namespace circuit;
 
@@ -75,6 +77,90 @@ double apart(Complex seen, double wanted) {
 // after the other; in an unbalanced one the lower half is a plain wire.
 TwoPort seriesHalves(double top, double bottom) {
     return cascade({seriesArm(top), seriesArm(bottom)});
+}
+
+// A part as a builder takes it off the window: the value shown, and how far
+// the design behind it may lie: half a unit of its last shown digit, widened
+// where a row names an allowance of the window's model.
+struct Part {
+    double value = 0, spread = 0;
+};
+Part shownPart(QWidget *w, const QString &label, double scale = 1) {
+    const ShownNumber s = shownNumberOf(w, label);
+    return {s.value * scale, s.halfStep * scale};
+}
+std::vector<double> valuesOf(const std::vector<Part> &parts) {
+    std::vector<double> v;
+    for (const Part &p : parts)
+        v.push_back(p.value);
+    return v;
+}
+
+// The lowest and highest a measure takes with every part anywhere in its
+// spread: the corners of that box, the measure being monotonic in each part
+// over so small a box.
+using Measure = std::function<double(const std::vector<double> &)>;
+std::pair<double, double> overRounding(const std::vector<Part> &parts, const Measure &measure) {
+    double low = INFINITY, high = -INFINITY;
+    const size_t corners = size_t(1) << parts.size();
+    for (size_t k = 0; k < corners; ++k) {
+        std::vector<double> v;
+        for (size_t i = 0; i < parts.size(); ++i)
+            v.push_back(parts[i].value + ((k >> i & 1) ? parts[i].spread : -parts[i].spread));
+        const double m = measure(v);
+        low = std::min(low, m), high = std::max(high, m);
+    }
+    return {low, high};
+}
+
+// Whether a wanted figure lies between the lowest and highest the parts'
+// spreads give, and those figures for the row's message.
+struct Bracket {
+    bool holds = false;
+    QString figures;
+};
+Bracket bracket(const std::vector<Part> &parts, const Measure &measure, double wanted, const QString &what,
+                int decimals = 3) {
+    const auto [low, high] = overRounding(parts, measure);
+    return {low <= wanted && wanted <= high, QStringLiteral("%1 %2 (%3 to %4 within the rounding) for %5")
+                                                 .arg(what)
+                                                 .arg(measure(valuesOf(parts)), 0, 'f', decimals)
+                                                 .arg(low, 0, 'f', decimals)
+                                                 .arg(high, 0, 'f', decimals)
+                                                 .arg(wanted, 0, 'f', decimals)};
+}
+
+// A match at its rounding: the reflection the shown values make against the
+// impedance wanted, and the most the digits allow. The exact design lies
+// within each part's spread of the shown one, so the shown design's
+// reflection is at most the sum of what each part's spread makes of it (the
+// network taken as linear over so small a step).
+struct Match {
+    double seen = 0, allowed = 0;
+    bool holds() const { return seen <= allowed; }
+    QString figures() const {
+        return QStringLiteral("reflection %1, the rounding allowing %2 (SWR %3, %4)")
+            .arg(seen, 0, 'f', 4)
+            .arg(allowed, 0, 'f', 4)
+            .arg((1 + seen) / (1 - seen), 0, 'f', 3)
+            .arg(allowed < 1 ? QString::number((1 + allowed) / (1 - allowed), 'f', 3)
+                             : QStringLiteral("any"));
+    }
+};
+Match matchAtRounding(const std::vector<Part> &parts,
+                      const std::function<Complex(const std::vector<double> &)> &seen, Complex wanted) {
+    const auto gamma = [&](const std::vector<double> &v) {
+        const Complex z = seen(v);
+        return (z - wanted) / (z + std::conj(wanted));
+    };
+    const std::vector<double> shown = valuesOf(parts);
+    Match m{std::abs(gamma(shown)), 0};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::vector<double> up = shown, down = shown;
+        up[i] += parts[i].spread, down[i] -= parts[i].spread;
+        m.allowed += std::abs(gamma(up) - gamma(down)) / 2;
+    }
+    return m;
 }
 
 // The frequency where an ideal parallel LC trap resonates: its admittance
@@ -314,6 +400,58 @@ class TestMatchingNetworks : public WindowTestCase {
                                        .arg(std::abs(in.imag()), 0, 'f', 2));
     }
 
+    // The valve's pi network: C1 across the anode side, the coil in series,
+    // C2 across the load. Loaded with the output impedance, it shows the
+    // anode the input impedance (the one the window shows, after its limit
+    // of 6000 ohm), as closely as the rounding of the parts allows. The window takes 159000 for a million
+    // over two pi, so its capacitors are a tenth of a percent small: that much is allowed beside the rounding
+    // of each.
+    void valvePiNetwork_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("8000 taken as 6000 to 50, 7 MHz, Q 12.3")
+            << QStringList{"txtinput=8000", "txtfrequenza=7"};
+        QTest::newRow("2000 to 50, 3.6 MHz, Q 14")
+            << QStringList{"txtinput=2000", "txtfrequenza=3.6", "txtq=14"};
+        QTest::newRow("3000 to 50, 14.2 MHz, Q 12.3") << QStringList{"txtinput=3000", "txtfrequenza=14.2"};
+        QTest::newRow("1800 to 50, 28.5 MHz, Q 12")
+            << QStringList{"txtinput=1800", "txtfrequenza=28.5", "txtq=12"};
+        QTest::newRow("4000 to 75, 1.85 MHz, Q 14")
+            << QStringList{"txtinput=4000", "txtout=75", "txtfrequenza=1.85", "txtq=14"};
+        QTest::newRow("1500 to 50, 144 MHz, Q 12.3") << QStringList{"txtinput=1500", "txtfrequenza=144"};
+    }
+    void valvePiNetwork() {
+        QFETCH(QStringList, steps);
+        auto *w = openForm<Form>("frmadattimppassabasso");
+        compute(w, steps);
+        const double hz = field(w, "txtfrequenza")->text().toDouble() * 1e6;
+        const double zin = shownNumber(w, "lblzin"), zout = shownNumber(w, "lblzout");
+        const double constantShort = 1e6 / (2 * std::numbers::pi) / 159000 - 1;
+        Part c1 = shownPart(w, "lblc1", 1e-12), c2 = shownPart(w, "lblc2", 1e-12);
+        c1.spread += constantShort * c1.value, c2.spread += constantShort * c2.value;
+        const bool nano = labelText(w, "lbll").contains(QStringLiteral("nano"));
+        const Part l = shownPart(w, "lbll", nano ? 1e-9 : 1e-6);
+        const std::vector<Part> parts{c1, l, c2};
+        const Match m = matchAtRounding(
+            parts,
+            [&](const std::vector<double> &v) {
+                return cascade({shuntArm(capacitor(v[0], hz)), seriesArm(inductor(v[1], hz)),
+                                shuntArm(capacitor(v[2], hz))})
+                    .inputImpedance(zout);
+            },
+            zin);
+        // From a hundred nanohenry up the coil is rounded to a tenth of a
+        // microhenry and shown in whole nanohenry, three digits for two.
+        const double nanohenries = l.value * 1e9;
+        if (nano && nanohenries >= 100 && std::fmod(nanohenries, 10) == 0)
+            QEXPECT_FAIL("", "the coil is rounded to a tenth of a microhenry but shown to a nanohenry",
+                         Abort);
+        CHECK_FIGURES(m.holds(), QStringLiteral("C1 %1 pF, L %2 uH, C2 %3 pF: %4")
+                                     .arg(c1.value * 1e12)
+                                     .arg(l.value * 1e6)
+                                     .arg(c2.value * 1e12)
+                                     .arg(m.figures()));
+    }
+
     // --- Quarter-wave sections ---
 
     // A section of coaxial cable of the impedance and length shown, with the
@@ -454,6 +592,57 @@ class TestMatchingNetworks : public WindowTestCase {
                           .arg(uh)
                           .arg(pf)
                           .arg(resonance, 0, 'f', 3)
+                          .arg(f1));
+    }
+
+    // The trap of a linear element: the radiator's stretch under the trap and
+    // the element beside it at 50 mm are a two-wire line shorted at the
+    // trap's first joint, and the coaxial capacitor closes it at the second;
+    // the loop blocks where the line's inductive reactance meets the
+    // capacitor's. The radiator is taken as a wire of the element's gauge,
+    // 2 to 3 mm as the note says: that span of the line's impedance (421 to
+    // 469 ohm) moves the blocking frequency by about 5 %, which is the
+    // tolerance this model can claim. With the trap's length and the
+    // capacitance as shown, the upper band lies in that span.
+    void linearTrap_data() {
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<double>("f2");
+        QTest::newRow("14.15 and 7.05 MHz") << 14.15 << 7.05;
+        QTest::newRow("28.5 and 21.2 MHz") << 28.5 << 21.2;
+        QTest::newRow("7.05 and 3.65 MHz") << 7.05 << 3.65;
+        QTest::newRow("21.2 and 14.2 MHz") << 21.2 << 14.2;
+        QTest::newRow("3.65 and 1.85 MHz") << 3.65 << 1.85;
+        QTest::newRow("50.1 and 28.5 MHz") << 50.1 << 28.5;
+    }
+    void linearTrap() {
+        QFETCH(double, f1);
+        QFETCH(double, f2);
+        auto *w = openForm<Form>("frmtrappolalineare");
+        compute(w, {"txtf1=" + QString::number(f1), "txtf2=" + QString::number(f2)});
+        const Part length = shownPart(w, "lbll", 0.01), pf = shownPart(w, "lblc", 1e-12);
+        QCOMPARE(shownNumber(w, "lblll"), length.value * 100);
+        const auto blocking = [&](double wireMm) {
+            const double z0 = 120 * std::acosh(50 / wireMm);
+            return [=](const std::vector<double> &v) {
+                const auto loop = [&](double hz) {
+                    const double degrees = 360 * v[0] * hz / 299.792458e6;
+                    return std::abs(line(z0, degrees).inputImpedance(0) + capacitor(v[1], hz));
+                };
+                return deepestPoint(loop, f1 * 0.5e6, f1 * 2e6) / 1e6;
+            };
+        };
+        // The thinner wires make the line's impedance higher and the block lower.
+        const double lowest = overRounding({length, pf}, blocking(2)).first,
+                     highest = overRounding({length, pf}, blocking(3)).second;
+        CHECK_FIGURES(lowest <= f1 && f1 <= highest,
+                      QStringLiteral("%1 cm and %2 pF block at %3 MHz with wires of 2 mm, %4 MHz with 3 mm "
+                                     "(%5 to %6 within the rounding), for %7 MHz")
+                          .arg(length.value * 100)
+                          .arg(pf.value * 1e12)
+                          .arg(blocking(2)(valuesOf({length, pf})), 0, 'f', 3)
+                          .arg(blocking(3)(valuesOf({length, pf})), 0, 'f', 3)
+                          .arg(lowest, 0, 'f', 3)
+                          .arg(highest, 0, 'f', 3)
                           .arg(f1));
     }
 
