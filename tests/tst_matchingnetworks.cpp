@@ -452,6 +452,58 @@ class TestMatchingNetworks : public WindowTestCase {
                                      .arg(m.figures()));
     }
 
+    // The hairpin across the feed of a dipole whose halves are insulated
+    // from the boom: the window assumes the dipole is cut short so that its
+    // feed point is the radiation resistance in series with the capacitive
+    // reactance that, with the hairpin across it, makes the line's
+    // impedance: RA - j sqrt(RA (RS - RA)). The hairpin is a two-wire line
+    // of the impedance shown and the length shown, shorted at its far end,
+    // with the window's velocity factor of 0.97. The window takes its
+    // electrical length as 55 degrees a radian of XL / Z0 in place of the
+    // arc tangent: at the small angles a hairpin has, that is up to 4 %
+    // short, which is allowed beside the rounding of the length. The line
+    // then sees its impedance as closely as the digits allow.
+    void hairpin_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("14.2 MHz, 30 to 50 ohm, 6 mm at 37 mm")
+            << QStringList{"txtfrequenza=14.2", "txtRS=50"};
+        QTest::newRow("28.5 MHz, 25 to 50 ohm") << QStringList{"txtfrequenza=28.5", "txtRA=25", "txtRS=50"};
+        QTest::newRow("7.05 MHz, 35 to 50 ohm, 10 mm at 60 mm")
+            << QStringList{"txtfrequenza=7.05", "txtRA=35", "txtRS=50", "txtdiametro=10", "txtdistanza=60"};
+        QTest::newRow("21.2 MHz, 25 to 75 ohm, 6 mm at 50 mm")
+            << QStringList{"txtfrequenza=21.2", "txtRA=25", "txtRS=75", "txtdistanza=50"};
+        QTest::newRow("50.1 MHz, 20 to 50 ohm, 4 mm at 25 mm")
+            << QStringList{"txtfrequenza=50.1", "txtRA=20", "txtRS=50", "txtdiametro=4", "txtdistanza=25"};
+        QTest::newRow("144 MHz, 30 to 50 ohm, 3 mm at 20 mm")
+            << QStringList{"txtfrequenza=144", "txtRS=50", "txtdiametro=3", "txtdistanza=20"};
+        QTest::newRow("14.2 MHz, 40 to 50 ohm") << QStringList{"txtfrequenza=14.2", "txtRA=40", "txtRS=50"};
+    }
+    void hairpin() {
+        QFETCH(QStringList, steps);
+        auto *w = openForm<Form>("frmhairpin");
+        compute(w, steps);
+        const auto typed = [&](const char *name) { return field(w, name)->text().toDouble(); };
+        const double hz = typed("txtfrequenza") * 1e6, ra = typed("txtRA"), rs = typed("txtRS");
+        const Complex antenna(ra, -std::sqrt(ra * (rs - ra)));
+        const Part z0 = shownPart(w, "lblz");
+        Part length = shownPart(w, "lbllunghezza", 0.01);
+        length.spread += (180 / std::numbers::pi / 55 - 1) * length.value;
+        const double wavelength = 0.97 * 299.792458e6 / hz;
+        const Match m = matchAtRounding(
+            {z0, length},
+            [&](const std::vector<double> &v) {
+                const Complex hairpin = line(v[0], 360 * v[1] / wavelength).inputImpedance(0);
+                return parallel(hairpin, antenna);
+            },
+            rs);
+        CHECK_FIGURES(m.holds(), QStringLiteral("%1 ohm, %2 cm across %3 - j%4 ohm: %5")
+                                     .arg(z0.value)
+                                     .arg(length.value * 100)
+                                     .arg(ra)
+                                     .arg(-antenna.imag(), 0, 'f', 2)
+                                     .arg(m.figures()));
+    }
+
     // --- Quarter-wave sections ---
 
     // A section of coaxial cable of the impedance and length shown, with the
