@@ -504,6 +504,66 @@ class TestMatchingNetworks : public WindowTestCase {
                                      .arg(m.figures()));
     }
 
+    // The toroidal transformer: its two windings interleaved on the chosen
+    // core, tightly coupled, so an ideal transformer of the turns' ratio with
+    // the antenna winding's own inductance (the core's AL, in microhenry a
+    // hundred turns squared) across the antenna. The window gives that
+    // winding five times the antenna's impedance in reactance, and so
+    // promises what such a winding makes of the ratio: the cable sees its
+    // impedance times j5 / (1 + j5), an SWR of 1.22, as closely as the turns
+    // shown allow.
+    void toroidalTransformer_data() {
+        QTest::addColumn<QString>("core");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("T-50/ 2, 14 MHz, 200 to 50 ohm")
+            << "T-50/ 2" << QStringList{"txtfrequenza=14", "txtimpantenna=200"};
+        QTest::newRow("T-68/ 2, 3.5 MHz, 12.5 to 50 ohm")
+            << "T-68/ 2" << QStringList{"txtfrequenza=3.5", "txtimpantenna=12.5"};
+        QTest::newRow("T-106/ 2, 1.85 MHz, 450 to 50 ohm")
+            << "T-106/ 2" << QStringList{"txtfrequenza=1.85", "txtimpantenna=450"};
+        QTest::newRow("T-37/ 6, 28.5 MHz, 300 to 75 ohm")
+            << "T-37/ 6" << QStringList{"txtfrequenza=28.5", "txtimpantenna=300", "txtimpcavo=75"};
+        QTest::newRow("T-200/ 2, 7.05 MHz, 50 to 50 ohm")
+            << "T-200/ 2" << QStringList{"txtfrequenza=7.05", "txtimpantenna=50"};
+        QTest::newRow("T-80/ 6, 21.2 MHz, 600 to 50 ohm")
+            << "T-80/ 6" << QStringList{"txtfrequenza=21.2", "txtimpantenna=600"};
+    }
+    void toroidalTransformer() {
+        QFETCH(QString, core);
+        QFETCH(QStringList, steps);
+        auto *w = openForm<Form>("frmadattatoritoroidali");
+        auto *cores = control<QComboBox>(w, "cmbnucleo");
+        compute(w, QStringList{QStringLiteral("cmbnucleo#%1").arg(cores->findText(core))} + steps);
+        const double al = cores->currentData().toInt();
+        const auto typed = [&](const char *name) { return field(w, name)->text().toDouble(); };
+        const double hz = typed("txtfrequenza") * 1e6, za = typed("txtimpantenna"), zc = typed("txtimpcavo");
+        const Part antennaTurns = shownPart(w, "lblspireprimario"),
+                   cableTurns = shownPart(w, "lblspiresecondario");
+        const auto henries = [&](double turns) { return al * turns * turns * 1e-10; };
+        const Complex wanted = zc * Complex(0, 5) / Complex(1, 5);
+        const Match m = matchAtRounding(
+            {antennaTurns, cableTurns},
+            [&](const std::vector<double> &v) {
+                return cascade({transformer(v[1] / v[0]), shuntArm(inductor(henries(v[0]), hz))})
+                    .inputImpedance(za);
+            },
+            wanted);
+        const Complex seen = cascade({transformer(cableTurns.value / antennaTurns.value),
+                                      shuntArm(inductor(henries(antennaTurns.value), hz))})
+                                 .inputImpedance(za);
+        CHECK_FIGURES(m.holds(), QStringLiteral("%1 turns on AL %2 (%3 uH, %4 ohm), %5 turns: the cable sees "
+                                                "%6 + j%7 ohm, SWR %8; against the five-times winding %9")
+                                     .arg(antennaTurns.value)
+                                     .arg(al)
+                                     .arg(henries(antennaTurns.value) * 1e6, 0, 'f', 2)
+                                     .arg(omega(hz) * henries(antennaTurns.value), 0, 'f', 1)
+                                     .arg(cableTurns.value)
+                                     .arg(seen.real(), 0, 'f', 2)
+                                     .arg(seen.imag(), 0, 'f', 2)
+                                     .arg(swr(seen, zc), 0, 'f', 3)
+                                     .arg(m.figures()));
+    }
+
     // --- Quarter-wave sections ---
 
     // A section of coaxial cable of the impedance and length shown, with the
