@@ -163,6 +163,42 @@ Match matchAtRounding(const std::vector<Part> &parts,
     return m;
 }
 
+// A gamma match by the line model of a gamma (half a T match): the rod and
+// the radiator beside it are a two-wire line, shorted where the short
+// stands, in parallel with the radiator's own feed impedance, which the rod
+// steps up by (1 + a) squared, a the share of the current the two carry
+// (ln (s / r rod) / ln (s / r radiator)). For a dipole the radiator's feed
+// is that of one half, against the centre: half the dipole's. The least SWR
+// on a 50 ohm cable that a short anywhere along the rod and a capacitor in
+// the span given reach, over the radiator diameters given.
+struct GammaSearch {
+    double swr = INFINITY, radiatorMm = 0, shortShare = 0, pf = 0;
+};
+GammaSearch bestGamma(double hz, double spacingM, double rodM, double rodMm,
+                      const std::vector<double> &radiatorsMm,
+                      const std::function<Complex(double radiatorMm)> &radiatorFeed,
+                      std::pair<double, double> pfSpan, int pfSteps) {
+    GammaSearch best;
+    const double wavelength = 299.792458e6 / hz, r2 = rodMm / 2000;
+    for (const double radiatorMm : radiatorsMm) {
+        const double r1 = radiatorMm / 2000;
+        if (spacingM <= r1 + r2) continue;
+        const double z0 = 60 * std::acosh((spacingM * spacingM - r1 * r1 - r2 * r2) / (2 * r1 * r2));
+        const double share = std::log(spacingM / r2) / std::log(spacingM / r1);
+        const Complex steppedUp = (1 + share) * (1 + share) * radiatorFeed(radiatorMm);
+        for (int i = 1; i <= 200; ++i) {
+            const double shortM = rodM * i / 200;
+            const Complex gamma = parallel(line(z0, 360 * shortM / wavelength).inputImpedance(0), steppedUp);
+            for (int k = 0; k <= pfSteps; ++k) {
+                const double pf = pfSpan.first + (pfSpan.second - pfSpan.first) * k / pfSteps;
+                const double seen = swr(gamma + capacitor(picofarads(pf), hz), 50);
+                if (seen < best.swr) best = {seen, radiatorMm, shortM / rodM, pf};
+            }
+        }
+    }
+    return best;
+}
+
 // The frequency where an ideal parallel LC trap resonates: its admittance
 // is least there.
 double trapResonance(double henries, double farads, double near) {
@@ -562,6 +598,109 @@ class TestMatchingNetworks : public WindowTestCase {
                                      .arg(seen.imag(), 0, 'f', 2)
                                      .arg(swr(seen, zc), 0, 'f', 3)
                                      .arg(m.figures()));
+    }
+
+    // The gamma match on a half-wave radiator, which the window takes as
+    // resonant: its feed 73 ohm, as a lone dipole's. The rod as long and as
+    // far from the radiator as shown, the capacitor shown, the radiator two
+    // to four times the rod's diameter as the window advises, the rod from a
+    // hundredth to a three-thousandth of a wavelength across; the short is
+    // the one thing the drawing leaves to adjust, and the capacitor may be
+    // anything its whole picofarads stand for. Somewhere along the rod the
+    // cable sees an SWR of 1.1 or less, what a model whose step-up and stub
+    // hold to some ten percent can promise. (In this model the capacitor
+    // shown tunes radiators of 36 to 73 ohm; a Yagi's driven element of 20
+    // or 25 ohm would want a longer rod.)
+    void gammaMatch_data() {
+        QTest::addColumn<double>("f");
+        for (const double f : {3.65, 7.05, 14.2, 21.2, 28.5, 50.1, 144.3, 432.1})
+            QTest::addRow("%g MHz", f) << f;
+    }
+    void gammaMatch() {
+        QFETCH(double, f);
+        auto *w = openForm<Form>("frmgammamatch");
+        compute(w, {"txtfrequenza=" + QString::number(f)});
+        const double hz = f * 1e6, wavelength = 299.792458 / f;
+        const double rodM = shownNumber(w, "lbllunghezza") / 100,
+                     spacingM = shownNumber(w, "lbldistanza") / 100;
+        const ShownNumber pf = shownNumberOf(w, "lblc");
+        QCOMPARE(shownNumber(w, "lblpf"), pf.value);
+        GammaSearch best;
+        for (int step = 0; step <= 48; ++step) {
+            const double rodMm = 1000 * wavelength / std::pow(10, 2 + step / 32.0);
+            std::vector<double> radiators;
+            for (int k = 0; k <= 8; ++k)
+                radiators.push_back(rodMm * (2 + k / 4.0));
+            const GammaSearch here = bestGamma(
+                hz, spacingM, rodM, rodMm, radiators, [](double) { return Complex(73.0 / 2); },
+                {pf.value - pf.halfStep, pf.value + pf.halfStep}, 2);
+            if (here.swr < best.swr) best = here;
+        }
+        CHECK_FIGURES(best.swr <= 1.1,
+                      QStringLiteral("rod %1 m at %2 m, %3 pF: SWR %4 at best, with a radiator of %5 mm and "
+                                     "the short at %6 of the rod")
+                          .arg(rodM)
+                          .arg(spacingM)
+                          .arg(pf.value)
+                          .arg(best.swr, 0, 'f', 3)
+                          .arg(best.radiatorMm, 0, 'f', 1)
+                          .arg(best.shortShare, 0, 'f', 2));
+    }
+
+    // The ground plane whose radiator is grounded at its base and fed by a
+    // gamma: a rod of 12 mm tube as the note says, as long and as far away
+    // as shown, a variable capacitor up to the value shown, the short to be
+    // found along the rod. The radiator (of 12 to 50 mm tube) is taken over
+    // its radials as a monopole of 36 ohm, with the reactance its shown
+    // length gives in the line model of a short radiator (60 (ln (2 h / d)
+    // - 1) ohm times the cotangent of its electrical length). Somewhere the
+    // short and the capacitor give the cable an SWR of 1.1 or less.
+    void groundPlaneGamma_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<QString>("shortfall");
+        // Given a larger variable, this model tunes each: 86 pF at 21.2 MHz,
+        // 250 pF at 7.05 MHz, 440 pF at 3.65 MHz.
+        const QString capacitor = QStringLiteral("the variable capacitor the band table gives is too small "
+                                                 "to tune the gamma out at this frequency");
+        QTest::newRow("432 MHz") << 432.0 << QString();
+        QTest::newRow("145 MHz") << 145.0 << QString();
+        QTest::newRow("51 MHz") << 51.0 << QString();
+        QTest::newRow("28.5 MHz") << 28.5 << QString();
+        QTest::newRow("21.2 MHz") << 21.2 << capacitor;
+        QTest::newRow("14.2 MHz") << 14.2 << QString();
+        QTest::newRow("7.05 MHz") << 7.05 << capacitor;
+        QTest::newRow("3.65 MHz") << 3.65 << capacitor;
+    }
+    void groundPlaneGamma() {
+        QFETCH(double, f);
+        QFETCH(QString, shortfall);
+        auto *w = openForm<Form>("frmgpgamma");
+        type(w, "txtf", QString::number(f));
+        const double hz = f * 1e6, wavelength = 299.792458 / f;
+        const double radiatorM = shownNumber(w, "lblstilo") / 100, rodM = shownNumber(w, "lblgamma") / 100,
+                     spacingM = shownNumber(w, "lbldistanza") / 100, pf = shownNumber(w, "lblvariabile");
+        std::vector<double> radiators;
+        for (int mm = 12; mm <= 50; mm += 2)
+            radiators.push_back(mm);
+        const GammaSearch best = bestGamma(
+            hz, spacingM, rodM, 12, radiators,
+            [&](double radiatorMm) {
+                const double z = 60 * (std::log(2000 * radiatorM / radiatorMm) - 1);
+                return Complex(36, -z / std::tan(2 * std::numbers::pi * radiatorM / wavelength));
+            },
+            {pf / 40, pf}, 39);
+        if (!shortfall.isEmpty()) QEXPECT_FAIL("", qPrintable(shortfall), Abort);
+        CHECK_FIGURES(best.swr <= 1.1,
+                      QStringLiteral("radiator %1 m, rod %2 m at %3 m, up to %4 pF: SWR %5 at best, with a "
+                                     "radiator of %6 mm, the short at %7 of the rod and %8 pF")
+                          .arg(radiatorM)
+                          .arg(rodM)
+                          .arg(spacingM)
+                          .arg(pf)
+                          .arg(best.swr, 0, 'f', 3)
+                          .arg(best.radiatorMm, 0, 'f', 1)
+                          .arg(best.shortShare, 0, 'f', 2)
+                          .arg(best.pf, 0, 'f', 1));
     }
 
     // --- Quarter-wave sections ---
