@@ -120,14 +120,15 @@ struct Bracket {
     QString figures;
 };
 Bracket bracket(const std::vector<Part> &parts, const Measure &measure, double wanted, const QString &what,
-                int decimals = 3) {
+                int decimals = 3, double slack = 0) {
     const auto [low, high] = overRounding(parts, measure);
-    return {low <= wanted && wanted <= high, QStringLiteral("%1 %2 (%3 to %4 within the rounding) for %5")
-                                                 .arg(what)
-                                                 .arg(measure(valuesOf(parts)), 0, 'f', decimals)
-                                                 .arg(low, 0, 'f', decimals)
-                                                 .arg(high, 0, 'f', decimals)
-                                                 .arg(wanted, 0, 'f', decimals)};
+    return {low * (1 - slack) <= wanted && wanted <= high * (1 + slack),
+            QStringLiteral("%1 %2 (%3 to %4 within the rounding) for %5")
+                .arg(what)
+                .arg(measure(valuesOf(parts)), 0, 'f', decimals)
+                .arg(low, 0, 'f', decimals)
+                .arg(high, 0, 'f', decimals)
+                .arg(wanted, 0, 'f', decimals)};
 }
 
 // A match at its rounding: the reflection the shown values make against the
@@ -938,6 +939,128 @@ class TestMatchingNetworks : public WindowTestCase {
         CHECK_FIGURES(std::abs(resonance / said - 1) <= 0.01 &&
                           (!tuned || std::abs(resonance / f1 - 1) <= 0.01),
                       figures);
+    }
+
+    // A vertical shorter than a quarter wave brought to resonance at its
+    // base by a coil, or at its top by a capacitive hat: the radiator over
+    // its radials an open line of 60 (ln (4 H / d) - 1) ohm and its own
+    // length, as the windows take it, with the coil in series at the base or
+    // the hat's capacitance across its top. The coil is built twice: with
+    // the inductance shown, and wound with the turns shown on the former
+    // typed, its inductance by Wheeler's formula, which holds to about 1 %
+    // on coils longer than 0.4 of their diameter (allowed beside the turns'
+    // rounding). The hat is built with the capacitance shown, and as a disc
+    // of the diameter shown, 0.354 pF a centimetre across, as a thin disc
+    // alone has. Each resonates at the typed frequency as closely as its
+    // digits allow, and the windows' 300 for the speed of light (0.07 %
+    // fast) allows.
+    void loadedVerticals_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("heightM");
+        QTest::addColumn<double>("diameterCm");
+        const auto coil = [](const char *name, double f, double dCm, double coilCm, double lengthCm,
+                             double h) {
+            QTest::newRow(name) << "frmAntAcc"
+                                << QStringList{"txtfrequenza=" + QString::number(f),
+                                               "txtlunghezzarad=" + QString::number(h),
+                                               "txtdiametrorad=" + QString::number(dCm),
+                                               "txtdiametrobob=" + QString::number(coilCm),
+                                               "txtlunghezzabob=" + QString::number(lengthCm)}
+                                << f << h << dCm;
+        };
+        coil("feed coil, 7.05 MHz, 5 m of 3 cm, coil 5 by 10 cm", 7.05, 3, 5, 10, 5);
+        coil("feed coil, 14.2 MHz, 2 m of 2 cm, coil 4 by 6 cm", 14.2, 2, 4, 6, 2);
+        coil("feed coil, 3.65 MHz, 8 m of 4 cm, coil 8 by 15 cm", 3.65, 4, 8, 15, 8);
+        coil("feed coil, 1.85 MHz, 12 m of 5 cm, coil 10 by 20 cm", 1.85, 5, 10, 20, 12);
+        coil("feed coil, 28.5 MHz, 1.5 m of 1.2 cm, coil 3 by 4 cm", 28.5, 1.2, 3, 4, 1.5);
+        const auto tapped = [](const char *name, double f, double dMm, double coilMm, double l2Mm, double h) {
+            QTest::newRow(name) << "frmcaricoauto"
+                                << QStringList{"txtf=" + QString::number(f),
+                                               "txtlungantenna=" + QString::number(h),
+                                               "txtdiamant=" + QString::number(dMm),
+                                               "txtdiambobina=" + QString::number(coilMm),
+                                               "txtlungL1=10",
+                                               "txtlungL2=" + QString::number(l2Mm)}
+                                << f << h << dMm / 10;
+        };
+        tapped("tapped coil, 7.05 MHz, 5 m of 30 mm, coil 50 by 60 mm", 7.05, 30, 50, 60, 5);
+        tapped("tapped coil, 14.2 MHz, 2 m of 20 mm, coil 40 by 40 mm", 14.2, 20, 40, 40, 2);
+        tapped("tapped coil, 3.65 MHz, 10 m of 40 mm, coil 60 by 100 mm", 3.65, 40, 60, 100, 10);
+        tapped("tapped coil, 1.85 MHz, 15 m of 50 mm, coil 80 by 150 mm", 1.85, 50, 80, 150, 15);
+        const auto hat = [](const char *name, double f, double dCm, double h) {
+            QTest::newRow(name) << "frmcappello"
+                                << QStringList{"txtfrequenza=" + QString::number(f),
+                                               "txtdiametro=" + QString::number(dCm),
+                                               "txtlunghezza=" + QString::number(h)}
+                                << f << h << dCm;
+        };
+        hat("hat, 7.05 MHz, 7 m of 3 cm", 7.05, 3, 7);
+        hat("hat, 3.65 MHz, 12 m of 4 cm", 3.65, 4, 12);
+        hat("hat, 14.2 MHz, 3.5 m of 2 cm", 14.2, 2, 3.5);
+        hat("hat, 1.85 MHz, 20 m of 5 cm", 1.85, 5, 20);
+        hat("hat, 28.5 MHz, 2 m of 1.5 cm", 28.5, 1.5, 2);
+    }
+    void loadedVerticals() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(double, f);
+        QFETCH(double, heightM);
+        QFETCH(double, diameterCm);
+        auto *w = openForm<Form>(window);
+        compute(w, steps);
+        const double z0 = 60 * (std::log(4 * heightM * 100 / diameterCm) - 1);
+        // The radiator's reactance at its base, with its top open or loaded.
+        const auto baseReactance = [&](double hz, Complex top) {
+            const TwoPort radiator = line(z0, 360 * heightM * hz / 299.792458e6);
+            return std::isinf(top.imag()) ? (radiator.a / radiator.c).imag()
+                                          : radiator.inputImpedance(top).imag();
+        };
+        const auto resonance = [&](const std::function<double(double hz)> &reactance) {
+            return deepestPoint([&](double hz) { return std::abs(reactance(hz)); }, f * 0.7e6, f * 1.3e6) /
+                   1e6;
+        };
+        QStringList figures;
+        bool holds = true;
+        const auto check = [&](const QString &what, const std::vector<Part> &parts, const Measure &measure) {
+            const Bracket b = bracket(parts, measure, f, what, 3, 300 / 299.792458 - 1);
+            figures << b.figures;
+            holds = holds && b.holds;
+        };
+        // Wheeler's formula for a single-layer coil, in centimetres.
+        const auto wheeler = [](double turns, double diameterCm, double lengthCm) {
+            return 1e-6 * std::pow(diameterCm * turns, 2) / (45.72 * diameterCm + 101.6 * lengthCm);
+        };
+        const auto withCoil = [&](double henries) {
+            return resonance(
+                [&](double hz) { return baseReactance(hz, Complex(0, INFINITY)) + omega(hz) * henries; });
+        };
+        const auto typed = [&](const char *name) { return field(w, name)->text().toDouble(); };
+        if (window == "frmAntAcc") {
+            check("the coil shown resonates at", {shownPart(w, "lblinduttanza", 1e-6)},
+                  [&](const std::vector<double> &v) { return withCoil(v[0]); });
+            Part turns = shownPart(w, "lblspire");
+            turns.spread += 0.005 * turns.value; // Wheeler's 1 % in inductance
+            const double coilCm = typed("txtdiametrobob"), lengthCm = typed("txtlunghezzabob");
+            check("the coil wound resonates at", {turns},
+                  [&](const std::vector<double> &v) { return withCoil(wheeler(v[0], coilCm, lengthCm)); });
+        } else if (window == "frmcaricoauto") {
+            Part turns = shownPart(w, "lblspire2");
+            turns.spread += 0.005 * turns.value;
+            const double coilCm = typed("txtdiambobina") / 10, lengthCm = typed("txtlungL2") / 10;
+            check("the whole coil wound resonates at", {turns},
+                  [&](const std::vector<double> &v) { return withCoil(wheeler(v[0], coilCm, lengthCm)); });
+        } else {
+            const auto withHat = [&](double farads) {
+                return resonance([&](double hz) { return baseReactance(hz, capacitor(farads, hz)); });
+            };
+            check("the capacitance shown resonates at", {shownPart(w, "lblcapacita", 1e-12)},
+                  [&](const std::vector<double> &v) { return withHat(v[0]); });
+            check("the disc shown resonates at", {shownPart(w, "lbldiamcappello", 0.354e-12)},
+                  [&](const std::vector<double> &v) { return withHat(v[0]); });
+        }
+        CHECK_FIGURES(holds, figures.join(QStringLiteral("; ")));
     }
 
     // The loading coils of the shortened dipole and of the shortened
