@@ -1063,6 +1063,49 @@ class TestMatchingNetworks : public WindowTestCase {
         CHECK_FIGURES(holds, figures.join(QStringLiteral("; ")));
     }
 
+    // The tapped base coil as an L network: the turns below the tap (L 1,
+    // wound as shown, Wheeler's formula) across the cable, the turns above it
+    // in series with the radiator. The whole coil brings the radiator to
+    // resonance, so the turns above leave it as much capacitive as L 1 is
+    // inductive, and the cable sees X1 squared over R plus jX1: a match
+    // wants L 1 of 50 sqrt(R / (50 - R)) ohm and the radiator left
+    // capacitive by sqrt(R (50 - R)). The radiator's resistance is its
+    // radiation resistance, (24 H / wavelength) squared, as its sibling
+    // windows give it.
+    void tappedCoilMatch_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("heightM");
+        QTest::newRow("7.05 MHz, 5 m") << 7.05 << 5.0;
+        QTest::newRow("3.65 MHz, 10 m") << 3.65 << 10.0;
+        QTest::newRow("14.2 MHz, 2 m") << 14.2 << 2.0;
+    }
+    void tappedCoilMatch() {
+        QFETCH(double, f);
+        QFETCH(double, heightM);
+        auto *w = openForm<Form>("frmcaricoauto");
+        compute(w, {"txtf=" + QString::number(f), "txtlungantenna=" + QString::number(heightM),
+                    "txtdiamant=30", "txtdiambobina=50", "txtlungL1=25", "txtlungL2=80"});
+        const double turns = shownNumber(w, "lblspireL1");
+        const double henries = 1e-6 * std::pow(5 * turns, 2) / (45.72 * 5 + 101.6 * 2.5);
+        const double x1 = omega(f * 1e6) * henries, r = std::pow(24 * heightM * f / 299.792458, 2);
+        const Complex seen = parallel(Complex(0, x1), Complex(r, -x1));
+        QEXPECT_FAIL("",
+                     "L 1 is given 50 ohm whatever the radiator's resistance, and the whole coil tunes the "
+                     "radiator to resonance: no tap of that kind matches it",
+                     Abort);
+        CHECK_FIGURES(
+            swr(seen, 50) <= 1.5,
+            QStringLiteral("L 1 of %1 turns, %2 ohm, on %3 ohm: the cable sees %4 + j%5 ohm, SWR %6; a "
+                           "match wants L 1 of %7 ohm")
+                .arg(turns)
+                .arg(x1, 0, 'f', 1)
+                .arg(r, 0, 'f', 2)
+                .arg(seen.real(), 0, 'f', 1)
+                .arg(seen.imag(), 0, 'f', 1)
+                .arg(swr(seen, 50), 0, 'f', 2)
+                .arg(50 * std::sqrt(r / (50 - r)), 0, 'f', 1));
+    }
+
     // The loading coils of the shortened dipole and of the shortened
     // vertical (one arm of the dipole, the vertical over its image): the arm
     // a line of the section from the feed to the coil, the coil, and the
