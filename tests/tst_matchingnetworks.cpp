@@ -742,6 +742,67 @@ class TestMatchingNetworks : public WindowTestCase {
                           .arg(swr(seen, z0), 0, 'f', 3));
     }
 
+    // The 1:1 baluns of two coaxial sections between a dipole and a cable of
+    // its own impedance: the sections of that cable, with the velocity
+    // factor the window takes for it, driven in parallel and in opposite
+    // phase at the feed (crossed, or one of them a half wave longer), each
+    // loaded at the top by half the dipole against the joined shields. Each
+    // a quarter wave (or three), they turn half the dipole into twice the
+    // cable's impedance, and the cable sees its own impedance as closely as
+    // the lengths shown and the windows' 300 for the speed of light (0.07 %
+    // long) allow.
+    void coaxialBaluns_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("cable"); // 0: 50 ohm, 0.66; 1: 75 ohm, 0.8
+        QTest::addColumn<double>("f");
+        for (const char *window : {"frmbaluncoax1quarto", "frmbaluncoax3quarti"}) {
+            for (const auto &[cable, f] : {std::pair{0, 14.0}, std::pair{1, 7.1}, std::pair{0, 28.5},
+                                           std::pair{1, 3.65}, std::pair{0, 50.1}, std::pair{1, 145.0}})
+                QTest::addRow("%s, %s, %g MHz", window, cable == 0 ? "50 ohm" : "75 ohm", f)
+                    << QString::fromLatin1(window) << cable << f;
+        }
+    }
+    void coaxialBaluns() {
+        QFETCH(QString, window);
+        QFETCH(int, cable);
+        QFETCH(double, f);
+        auto *w = openForm<Form>(window);
+        takeSteps(w, {QStringLiteral("Option1_%1").arg(cable), "txtfrequenza=" + QString::number(f)});
+        const double z0 = cable == 0 ? 50 : 75, vf = cable == 0 ? 0.66 : 0.8;
+        const double wavelength = vf * 299.792458 / f;
+        const bool threeQuarters = window == "frmbaluncoax3quarti";
+        Part quarter = shownPart(w, "lbllunghezza");
+        quarter.spread += (300 / 299.792458 - 1) * quarter.value;
+        Part other = quarter;
+        double longHalfStep = 0;
+        if (threeQuarters) {
+            other = shownPart(w, "lbllunghezza1");
+            longHalfStep = other.spread;
+            other.spread += (300 / 299.792458 - 1) * other.value;
+        }
+        const Match m = matchAtRounding(
+            {quarter, other},
+            [&](const std::vector<double> &v) {
+                const Complex half = z0 / 2;
+                return parallel(line(z0, 360 * v[0] / wavelength).inputImpedance(half),
+                                line(z0, 360 * v[1] / wavelength).inputImpedance(half));
+            },
+            z0);
+        // The long section is three times the quarter as rounded, shown to
+        // the quarter's digits: where that puts it further from three
+        // quarters than its last digit says, its digits claim too much.
+        if (threeQuarters && !m.holds() && std::abs(other.value - vf * 225 / f) > longHalfStep)
+            QEXPECT_FAIL(
+                "", "the three-quarter section is three times the quarter as rounded, not rounded itself",
+                Abort);
+        CHECK_FIGURES(m.holds(), QStringLiteral("sections of %1 and %2 m (%3 and %4 electrical degrees): %5")
+                                     .arg(quarter.value)
+                                     .arg(other.value)
+                                     .arg(360 * quarter.value / wavelength, 0, 'f', 2)
+                                     .arg(360 * other.value / wavelength, 0, 'f', 2)
+                                     .arg(m.figures()));
+    }
+
     // The user tries diameters until the impedance obtained comes close to
     // the one asked for (here to a hundredth of a millimetre of the inner
     // tube); the air line of the length shown then turns the antenna into
