@@ -803,6 +803,57 @@ class TestMatchingNetworks : public WindowTestCase {
                                      .arg(m.figures()));
     }
 
+    // The cable sections of one half, one and one and a half electrical
+    // wavelengths, with the velocity factor the window takes for the chosen
+    // cable: at their far end the instrument sees the antenna's own
+    // impedance (here 25 - j40 ohm, any will do), as closely as the lengths
+    // shown and the window's 300 for the speed of light (0.07 % long)
+    // allow.
+    void electricalLengths_data() {
+        QTest::addColumn<int>("cable"); // 0: 0.66, 1: 0.8
+        QTest::addColumn<double>("f");
+        for (const auto &[cable, f] : {std::pair{0, 14.2}, std::pair{1, 7.05}, std::pair{0, 3.65},
+                                       std::pair{1, 28.5}, std::pair{0, 145.0}, std::pair{1, 432.0}})
+            QTest::addRow("%s, %g MHz", cable == 0 ? "0.66" : "0.8", f) << cable << f;
+    }
+    void electricalLengths() {
+        QFETCH(int, cable);
+        QFETCH(double, f);
+        auto *w = openForm<Form>("frmlungelettrica");
+        takeSteps(w, {QStringLiteral("Option1_%1").arg(cable), "txtinput=" + QString::number(f)});
+        const double vf = cable == 0 ? 0.66 : 0.8, wavelength = vf * 299.792458 / f;
+        const Complex antenna(25, -40);
+        QStringList figures;
+        bool holds = true, overclaimed = false;
+        const std::pair<const char *, double> sections[] = {
+            {"lbltrattidilinea", 0.5}, {"lbltrattidilinea1", 1}, {"lbltrattidilinea2", 1.5}};
+        for (const auto &[label, waves] : sections) {
+            Part length = shownPart(w, QString::fromLatin1(label));
+            // Where the window's own length, light taken at 300, lies further
+            // from the one shown than its last digit says.
+            overclaimed =
+                overclaimed || std::abs(length.value - waves * vf * 300 / f) > length.spread * 1.000001;
+            length.spread += (300 / 299.792458 - 1) * length.value;
+            const Match m = matchAtRounding(
+                {length},
+                [&](const std::vector<double> &v) {
+                    return line(50, 360 * v[0] / wavelength).inputImpedance(antenna);
+                },
+                antenna);
+            figures << QStringLiteral("%1 m (%2 electrical degrees): %3")
+                           .arg(length.value)
+                           .arg(360 * length.value / wavelength, 0, 'f', 2)
+                           .arg(m.figures());
+            holds = holds && m.holds();
+        }
+        if (!holds && overclaimed)
+            QEXPECT_FAIL("",
+                         "the half wave is the rounded wavelength halved and the one and a half that half "
+                         "tripled, shown with digits their rounding does not keep",
+                         Abort);
+        CHECK_FIGURES(holds, figures.join(QStringLiteral("; ")));
+    }
+
     // The user tries diameters until the impedance obtained comes close to
     // the one asked for (here to a hundredth of a millimetre of the inner
     // tube); the air line of the length shown then turns the antenna into
