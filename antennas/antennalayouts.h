@@ -1,6 +1,10 @@
 #pragma once
-// Layouts several antenna windows share beyond the house style.
+// Layouts and pieces of drawing several antenna windows share beyond the
+// house style.
 #include "common/housestyle.h"
+#include "common/schematic.h"
+
+#include <QPoint>
 
 // The input column several antenna windows share: prompts from the left edge,
 // blue fields 405 twips high, a row every 540 twips from the top.
@@ -14,4 +18,46 @@ inline RowLayout blueFieldColumn(int labelWidth, int fieldLeft, int fieldWidth) 
             .fieldHeight = 405,
             .labelDrop = 90,
             .fieldLook = Looks::blueField};
+}
+
+// A length of coaxial cable drawn as the cable it is, with both its
+// conductors, so that it cannot be read as a pair of wires: the inner
+// conductor on the axis from `a` to `b` (straight across or down the
+// window), the shield a tube CoaxTubeHalf either side of it with a rim at
+// each end. A lead joins the inner conductor at an end of the axis and the
+// shield at an edge of a rim (coaxTubeEdge), with a dot, as at any joint.
+constexpr int CoaxTubeHalf = 90, CoaxRimDepth = 60;
+inline QPoint coaxTubeEdge(QPoint end, QPoint other, bool leftOrUpper) {
+    const QPoint side = end.y() == other.y() ? QPoint(0, CoaxTubeHalf) : QPoint(CoaxTubeHalf, 0);
+    return leftOrUpper ? end - side : end + side;
+}
+inline void coaxCable(Schematic &s, QPoint a, QPoint b) {
+    const bool across = a.y() == b.y();
+    const QPoint side = across ? QPoint(0, CoaxTubeHalf) : QPoint(CoaxTubeHalf, 0);
+    s.line(a.x(), a.y(), b.x(), b.y())
+        .line((a - side).x(), (a - side).y(), (b - side).x(), (b - side).y())
+        .line((a + side).x(), (a + side).y(), (b + side).x(), (b + side).y());
+    for (const QPoint end : {a, b})
+        if (across)
+            s.ellipse(end.x() - CoaxRimDepth / 2, end.y() - CoaxTubeHalf, CoaxRimDepth, 2 * CoaxTubeHalf);
+        else
+            s.ellipse(end.x() - CoaxTubeHalf, end.y() - CoaxRimDepth / 2, 2 * CoaxTubeHalf, CoaxRimDepth);
+}
+
+// The coax at the feed end of a drawing that shows one arm only: a socket
+// below the arm's end (or below and to its right), the pin's lead down from
+// the arm's end, with its dot, straight into the pin or across to it, and
+// the shell's lead down to ground, which stands for the other arm (the same
+// again) or for a vertical's ground.
+inline void drawOneArmFeed(Schematic &s, QPoint armEnd, QPoint socket) {
+    const QPoint shell = Schematic::coaxShell(socket, Qt::BottomEdge);
+    s.pen(Colours::darkGreen).coaxSocket(socket);
+    s.pen(Colours::darkGreen, 2);
+    if (socket.x() == armEnd.x())
+        s.line(armEnd.x(), armEnd.y(), armEnd.x(), Schematic::coaxPin(socket, Qt::TopEdge).y());
+    else
+        s.polyline({armEnd, {armEnd.x(), socket.y()}, Schematic::coaxPin(socket, Qt::LeftEdge)});
+    s.line(shell.x(), shell.y(), shell.x(), shell.y() + 120);
+    s.pen(Colours::black, 2).ground({shell.x(), shell.y() + 120});
+    s.pen(Colours::black).dot(armEnd, Schematic::TubeDotRadius);
 }

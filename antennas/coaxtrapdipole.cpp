@@ -1,5 +1,6 @@
 #include "antennas/coaxtrapdipole.h"
 
+#include "antennas/antennalayouts.h"
 #include "antennas/antennas.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
@@ -89,7 +90,8 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     constexpr int y = 6360, end = 600, trapLeft = 4080, trapRight = 5160, feed = 8760;
     drawing->pen(Colours::black, 4).line(end, y, trapLeft, y).line(trapRight, y, feed, y);
     drawing->pen(Colours::darkGreen, 2).coil({trapLeft, y}, {trapRight, y}, 5);
-    drawing->pen(Colours::darkGreen, 3).line(feed, y, feed, 7200);
+    constexpr QPoint socket(feed, 7440);
+    drawOneArmFeed(*drawing, {feed, y}, socket);
     drawing->pen(Colours::black)
         .dimension(trapRight, y - 420, feed, y - 420)
         .dimension(end, 7080, feed, 7080);
@@ -102,8 +104,8 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
               withTip(Looks::prompt, QStringLiteral("trappola di blocco")));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione antenna"),
               {feed + 180, y - 255, 2400, 510}, Looks::prompt);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("discesa"), {feed + 120, 7320, 975, 255},
-              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("discesa"),
+              {feed + Schematic::CoaxShellRadius + 120, socket.y() - 128, 975, 255}, Looks::prompt);
 
     // Nothing clears them: they stay until the next computation.
     static constexpr ResultRow resultRows[] = {

@@ -25,21 +25,20 @@ frmdipoli::frmdipoli(State &) {
     makeDecimalHint(this, QStringLiteral("Label4"), {240, 1140, 5295, 255}, Looks::hint,
                     QStringLiteral("separare i decimali con il punto del tastierino numerico"));
 
-    // Two arms with the feed point between them, drawn as two small blocks,
-    // each an arm's inner end. The downlead arrives at a socket beneath:
-    // its centre pin goes up to the left arm, its shell to the right one.
+    // Two arms with the feed point in the gap between their inner ends. The
+    // downlead arrives at a socket beneath: its centre pin goes up to the
+    // left arm's end, its shell to the right one's, each joint with its dot.
     auto *drawing = new Schematic(this);
     constexpr int y = 2400, centre = 5100, leftEnd = centre - 140, rightEnd = centre + 140;
-    drawing->pen(Colours::black, 4).line(840, y, centre - 240, y).line(centre + 240, y, 9360, y);
-    drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(centre - 240, y - 120, 200, 240);
-    drawing->rect(centre + 40, y - 120, 200, 240).fill(QColor());
+    drawing->pen(Colours::black, 4).line(840, y, leftEnd, y).line(rightEnd, y, 9360, y);
     const QPoint socket(leftEnd, 3000);
     const QPoint shell = Schematic::coaxShell(socket, Qt::RightEdge);
     drawing->pen(Colours::darkGreen).coaxSocket(socket);
     drawing->pen(Colours::darkGreen, 2)
-        .line(leftEnd, Schematic::coaxPin(socket, Qt::TopEdge).y(), leftEnd, y + 120)
-        .polyline({shell, {rightEnd, shell.y()}, {rightEnd, y + 120}});
-    drawing->pen(Colours::black).dimension(centre + 240, y - 300, 9360, y - 300);
+        .line(leftEnd, Schematic::coaxPin(socket, Qt::TopEdge).y(), leftEnd, y)
+        .polyline({shell, {rightEnd, shell.y()}, {rightEnd, y}});
+    drawing->pen(Colours::black, 3).dot({leftEnd, y}).dot({rightEnd, y});
+    drawing->pen(Colours::black).dimension(rightEnd, y - 300, 9360, y - 300);
     const QString half = QStringLiteral("semidipolo 1/4 lambda");
     makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {6720, y - 660, 1935, 255},
               withTip(Looks::drawn, half))

@@ -38,12 +38,13 @@ frmantelicoidale::frmantelicoidale(State &) {
     const QPoint upper = Schematic::coaxShell(socket, Qt::TopEdge),
                  lower = Schematic::coaxShell(socket, Qt::BottomEdge),
                  pin = Schematic::coaxPin(socket, Qt::RightEdge);
-    // The reflector's square ends stop on the shell's ring, not inside it.
+    // The support goes first, behind the reflector, which stays whole over
+    // it. The reflector's square ends stop on the shell's ring, not inside it.
+    drawing->pen(Colours::lightGrey, 4).line(disc, axis, first + turns * pitch + 240, axis);
     drawing->pen(Colours::black, 5)
         .line(disc, axis - 1500, upper.x(), upper.y() - 30)
         .line(lower.x(), lower.y() + 30, disc, axis + 1500);
     drawing->pen(Colours::black, 2).coaxSocket(socket);
-    drawing->pen(Colours::lightGrey, 4).line(disc, axis, first + turns * pitch + 240, axis);
     drawing->pen(Colours::darkBlue, 2).line(pin.x(), pin.y(), first, axis + radius);
     for (int k = 0; k < turns; ++k) {
         const int x = first + k * pitch;

@@ -30,16 +30,23 @@ LinearButtons makeLinearButtons(Form *window) {
     return {cmdcalcola, cmdavviso};
 }
 
-// The cable arrives at a socket left of the feed point; the arm leaves its
-// centre pin, the other arm (not drawn) would take the shell.
+// The cable arrives at a socket left of the feed point: the arm leaves its
+// centre pin, and its shell goes down to ground, which stands for the other
+// arm (not drawn, the same again) or for a vertical's ground. The cable's
+// name stands on its left, where it comes in.
 Schematic *drawFedArm(QWidget *window, int y, int feed, int end) {
     auto *drawing = new Schematic(window);
     const QPoint socket(feed - 240, y);
+    const QPoint shell = Schematic::coaxShell(socket, Qt::BottomEdge);
     drawing->pen(Colours::black).coaxSocket(socket);
-    drawing->pen(Colours::black, 2).line(Schematic::coaxPin(socket, Qt::RightEdge).x(), y, feed, y);
+    drawing->pen(Colours::black, 2)
+        .line(Schematic::coaxPin(socket, Qt::RightEdge).x(), y, feed, y)
+        .line(shell.x(), shell.y(), shell.x(), shell.y() + 180)
+        .ground({shell.x(), shell.y() + 180});
     drawing->pen(Colours::darkBlue, 4).line(feed, y, end, y);
-    makeLabel(window, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255},
-              Looks::drawnRed);
+    makeLabel(window, QStringLiteral("Label10"), QStringLiteral("coax"),
+              {0, y - 128, socket.x() - Schematic::CoaxShellRadius - 90, 255},
+              withAlign(Looks::drawnRed, Qt::AlignRight | Qt::AlignVCenter));
     return drawing;
 }
 } // namespace
@@ -431,13 +438,13 @@ frmtrappolalineare::frmtrappolalineare(State &) {
     // would stand in series instead and pass that current on.
     constexpr int y = 2520, feed = 960, trap = 4560, trapEnd = 6360, end = 9960;
     auto *drawing = drawFedArm(this, y, feed, end);
-    drawing->pen(Colours::copper, 2)
-        .polyline({{trap, y}, {trap, y - 300}, {trapEnd, y - 300}, {trapEnd, y - 240}});
-    drawing->pen(Colours::black, 2).line(trapEnd, y - 120, trapEnd, y);
+    // The coaxial capacitor is drawn as the capacitor it is, between the
+    // linear element's end and the radiator.
+    drawing->pen(Colours::copper, 2).polyline({{trap, y}, {trap, y - 300}, {trapEnd, y - 300}});
+    drawing->pen(Colours::black, 2).capacitor({trapEnd, y - 300}, {trapEnd, y});
     // The trap's wire and the capacitor's lead meet the radiator at joints
     // of three leads.
     drawing->pen(Colours::black, 3).dot({trap, y}).dot({trapEnd, y});
-    drawing->fill(QColor(200, 200, 200)).rect(trapEnd - 120, y - 240, 240, 120).fill(QColor());
     drawing->pen(Colours::black)
         .dimension(feed, y + 300, trap, y + 300)
         .dimension(trap, y - 600, trapEnd, y - 600)

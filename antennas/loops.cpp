@@ -1,25 +1,56 @@
 #include "antennas/loops.h"
 
+#include "antennas/antennalayouts.h"
 #include "antennas/antennas.h"
 #include "antennas/calc/loops.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"
 
+#include <cmath>
+
 namespace {
 const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkBlue};
 
-// The matching section and the cable to the transceiver, from a feed point.
+// Where a lead that runs straight at a coaxial socket's centre, `off` aside
+// of it, meets the ring: that far above (or before) the centre.
+int ringAbove(int off) {
+    return int(std::lround(
+        std::sqrt(double(Schematic::CoaxShellRadius) * Schematic::CoaxShellRadius - double(off) * off)));
+}
+// The loop's ends either side of its feed point: the right one level with
+// the shield of the section below it.
+int loopLeftEnd(QPoint feed) {
+    return feed.x() - 120;
+}
+int loopRightEnd(QPoint feed) {
+    return feed.x() + CoaxTubeHalf;
+}
+
+// The matching section and the cable to the transceiver, down from a feed
+// point, each drawn as the coaxial cable it is: the loop's left end goes to
+// the section's inner conductor, its right end to the shield; a connector
+// joins the section to the cable, which ends on the transceiver's socket,
+// the inner conductor on the pin and the shield on the shell.
 void drawLoopFeed(Schematic &s, QPoint feed, int sectionLength) {
-    s.pen(Colours::black, 2).line(feed.x() - 60, feed.y(), feed.x() - 60, feed.y() + sectionLength);
-    s.line(feed.x() + 60, feed.y(), feed.x() + 60, feed.y() + sectionLength);
-    s.fill(QColor(90, 90, 90)).rect(feed.x() - 120, feed.y() + sectionLength, 240, 180).fill(QColor());
-    // The cable to the transceiver goes on from the connector with both its
-    // conductors, as the section above it does.
-    const int cableTop = feed.y() + sectionLength + 180, cableEnd = cableTop + 600;
-    s.pen(Colours::black, 2)
-        .line(feed.x() - 60, cableTop, feed.x() - 60, cableEnd)
-        .line(feed.x() + 60, cableTop, feed.x() + 60, cableEnd);
+    const int x = feed.x(), sectionTop = feed.y() + 240, sectionEnd = feed.y() + sectionLength;
+    const int cableTop = sectionEnd + 180, cableEnd = cableTop + 480;
+    const QPoint socket(x, cableEnd + 300);
+    s.pen(Colours::black, 2);
+    coaxCable(s, {x, sectionTop}, {x, sectionEnd});
+    const QPoint sectionShield = coaxTubeEdge({x, sectionTop}, {x, sectionEnd}, false);
+    s.polyline({{x, sectionTop},
+                {x, feed.y() + 120},
+                {loopLeftEnd(feed), feed.y() + 120},
+                {loopLeftEnd(feed), feed.y()}})
+        .line(sectionShield.x(), sectionShield.y(), loopRightEnd(feed), feed.y());
+    s.fill(QColor(90, 90, 90)).rect(x - 120, sectionEnd, 240, 180).fill(QColor());
+    coaxCable(s, {x, cableTop}, {x, cableEnd});
+    const QPoint cableShield = coaxTubeEdge({x, cableEnd}, {x, cableTop}, false);
+    s.coaxSocket(socket)
+        .line(x, cableEnd, x, Schematic::coaxPin(socket, Qt::TopEdge).y())
+        .line(cableShield.x(), cableShield.y(), cableShield.x(), socket.y() - ringAbove(CoaxTubeHalf));
+    s.dot(sectionShield).dot(cableShield);
 }
 } // namespace
 
@@ -34,17 +65,30 @@ frmdeltaloop::frmdeltaloop(State &) {
     auto *drawing = new Schematic(this);
     constexpr QPoint apex(2760, 480), baseLeft(600, 4320), baseRight(4920, 4320);
     const auto alongRight = [&](double t) { return apex + (baseRight - apex) * t; };
-    const QPoint gapTop = alongRight(0.725), gapBottom = alongRight(0.775), feed = alongRight(0.75);
+    // The gap's ends stand level with the edges of the matching section's
+    // shield: the upper end goes to its inner conductor, the lower one to
+    // the shield. A connector joins the section to the cable, which ends on
+    // the transceiver's socket, the inner conductor on the pin and the
+    // shield on the shell.
+    const double gapHalf = double(CoaxTubeHalf) / (baseRight.y() - apex.y());
+    const QPoint gapTop = alongRight(0.75 - gapHalf), gapBottom = alongRight(0.75 + gapHalf),
+                 feed = alongRight(0.75);
+    constexpr int sectionStart = 4800, sectionEnd = 5400, cableStart = 5580, cableEnd = 6960;
+    const int y = feed.y();
+    const QPoint socket(cableEnd + 300, y);
     drawing->pen(Colours::darkBlue, 4).polyline({gapTop, apex, baseLeft, baseRight, gapBottom});
-    drawing->pen(Colours::black, 2)
-        .line(gapTop.x(), gapTop.y(), 5400, gapTop.y())
-        .line(gapBottom.x(), gapBottom.y(), 5400, gapBottom.y());
-    drawing->fill(QColor(90, 90, 90)).rect(5400, feed.y() - 120, 180, 240).fill(QColor());
-    // The cable to the transceiver goes on from the connector with both its
-    // conductors, as the section before it does.
-    drawing->pen(Colours::black, 2)
-        .line(5580, feed.y() - 60, 7080, feed.y() - 60)
-        .line(5580, feed.y() + 60, 7080, feed.y() + 60);
+    drawing->pen(Colours::black, 2);
+    coaxCable(*drawing, {sectionStart, y}, {sectionEnd, y});
+    const QPoint sectionShield = coaxTubeEdge({sectionStart, y}, {sectionEnd, y}, false);
+    drawing->polyline({gapTop, {sectionStart - 120, gapTop.y()}, {sectionStart - 120, y}, {sectionStart, y}})
+        .line(gapBottom.x(), gapBottom.y(), sectionShield.x(), sectionShield.y());
+    drawing->fill(QColor(90, 90, 90)).rect(sectionEnd, y - 120, cableStart - sectionEnd, 240).fill(QColor());
+    coaxCable(*drawing, {cableStart, y}, {cableEnd, y});
+    const QPoint cableShield = coaxTubeEdge({cableEnd, y}, {cableStart, y}, true);
+    drawing->coaxSocket(socket)
+        .line(cableEnd, y, Schematic::coaxPin(socket, Qt::LeftEdge).x(), y)
+        .line(cableShield.x(), cableShield.y(), socket.x() - ringAbove(CoaxTubeHalf), cableShield.y());
+    drawing->dot(sectionShield).dot(cableShield);
     // The side outside the triangle, the feed distance inside it, each
     // parallel to its side.
     drawing->pen(Colours::black)
@@ -52,7 +96,7 @@ frmdeltaloop::frmdeltaloop(State &) {
         .dimension(apex.x() - 174, apex.y() + 98, feed.x() - 174, feed.y() + 98);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {4500, 2880, 1440, 255},
               Looks::drawnRed);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {5700, 3000, 2400, 255},
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {5700, 2940, 2400, 255},
               Looks::drawnRed);
     makeLabel(this, QStringLiteral("lbll"), QString(), {120, 2160, 1200, 255}, Looks::drawnRedRight)->hide();
     makeLabel(this, QStringLiteral("lblalim"), QString(), {1800, 1900, 1400, 255}, Looks::drawnRedRight)
@@ -119,7 +163,12 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
     // Set in from the left edge so that the long side's value, on its left,
     // has room for the thousands of metres of the lowest frequencies.
     drawing->pen(Colours::darkBlue, 4)
-        .polyline({{2700, 4200}, {1920, 4200}, {1920, 600}, {3600, 600}, {3600, 4200}, {2820, 4200}});
+        .polyline({{loopLeftEnd({2760, 4200}), 4200},
+                   {1920, 4200},
+                   {1920, 600},
+                   {3600, 600},
+                   {3600, 4200},
+                   {loopRightEnd({2760, 4200}), 4200}});
     drawLoopFeed(*drawing, {2760, 4200}, 840);
     drawing->pen(Colours::black).dimension(1920, 360, 3600, 360).dimension(1560, 600, 1560, 4200);
     makeLabel(this, QStringLiteral("lbll"), QString(), {2040, 60, 1560, 255}, Looks::drawnRed);
@@ -203,9 +252,13 @@ frmhentenna::frmhentenna(State &) {
         .rect(1560, 720, 1800, bottom - 720)
         .line(1560, bar, feedLeft, bar)
         .line(feedRight, bar, 3360, bar);
+    // The line ends on a pair of terminals below the loop.
+    constexpr int lineEnd = 5640;
     drawing->pen(Colours::black, 2)
-        .hoppingLeadDown(feedLeft, bar, 5640, {bottom})
-        .hoppingLeadDown(feedRight, bar, 5640, {bottom});
+        .hoppingLeadDown(feedLeft, bar, lineEnd, {bottom})
+        .hoppingLeadDown(feedRight, bar, lineEnd, {bottom})
+        .terminal({feedLeft, lineEnd + 45})
+        .terminal({feedRight, lineEnd + 45});
     drawing->pen(Colours::black)
         .dot({1560, bar}, Schematic::TubeDotRadius)
         .dot({3360, bar}, Schematic::TubeDotRadius);

@@ -1,5 +1,6 @@
 #include "antennas/microvertical.h"
 
+#include "antennas/antennalayouts.h"
 #include "antennas/antennas.h"
 #include "antennas/calc/microvertical.h"
 #include "common/calc/numbers.h"
@@ -44,19 +45,30 @@ frmantDL7PE::frmantDL7PE(State &) {
     Frame1->hide();
 
     // Radiator on top, the series coil, the feed point, the coaxial
-    // counterpoise running off to the right with its choke, and the lead to
-    // the transceiver. Both dimensions stand on the right of the radiator,
-    // each with its value beside it.
+    // counterpoise running off to the right with its choke, and the cable
+    // on to the transceiver's socket. The cable is drawn with both its
+    // conductors: the inner one takes the coil's foot, the shield, open at
+    // the feed, is the counterpoise. At the socket the inner conductor goes
+    // to the pin and the shield to the shell. Both dimensions stand on the
+    // right of the radiator, each with its value beside it.
     auto *drawing = new Schematic(this);
     constexpr int x = 6600, top = 360, coilTop = 1680, coilBottom = 2520, feed = 2880, choke = 9000;
-    constexpr int marks = x + 360;
+    constexpr int marks = x + 360, cableStart = x + 240, cableEnd = 9960;
+    constexpr QPoint socket(10320, feed);
     drawing->pen(Colours::black, 4).line(x, top, x, coilTop);
     drawing->pen(Colours::darkBlue, 2).coil({x, coilTop}, {x, coilBottom}, 6);
-    drawing->pen(Colours::black, 2).line(x, coilBottom, x, feed);
-    drawing->pen(Colours::darkGreen, 4).line(x, feed, 10080, feed);
+    drawing->pen(Colours::black, 2).polyline({{x, coilBottom}, {x, feed}, {cableStart, feed}});
+    drawing->pen(Colours::darkGreen, 2);
+    coaxCable(*drawing, {cableStart, feed}, {cableEnd, feed});
     drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(choke, feed - 180, 600, 360).fill(QColor());
-    drawing->pen(Colours::black).line(10080, feed, 10080, 3360).terminal({10080, 3420});
-    drawing->line(x + 60, top, marks + 120, top);
+    const QPoint shieldEnd = coaxTubeEdge({cableEnd, feed}, {cableStart, feed}, true),
+                 shell = Schematic::coaxShell(socket, Qt::TopEdge);
+    drawing->pen(Colours::black).coaxSocket(socket);
+    drawing->pen(Colours::darkGreen, 2)
+        .line(cableEnd, feed, Schematic::coaxPin(socket, Qt::LeftEdge).x(), feed)
+        .polyline({shieldEnd, {cableEnd, feed - 300}, {socket.x(), feed - 300}, shell});
+    drawing->pen(Colours::black).dot(shieldEnd);
+    drawing->pen(Colours::black).line(x + 60, top, marks + 120, top);
     drawing->dimension(marks, top, marks, coilTop - 30).dimension(marks, coilTop + 30, marks, coilBottom);
 
     makeLabel(this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"),
@@ -64,11 +76,12 @@ frmantDL7PE::frmantDL7PE(State &) {
     makeLabel(this, QStringLiteral("lbldd"), QStringLiteral("bobina"),
               {marks + 180, (coilTop + coilBottom) / 2 - 128, 1935, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("COAX CONTRAPPESO"),
-              {x + 240, feed + 120, 1935, 255}, Looks::prompt);
+              {x + 240, feed + 180, 1935, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CHOKE"), {choke, feed - 480, 735, 255},
               Looks::prompt);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("al  RXTX"), {10200, 3300, 1095, 255},
-              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("al  RXTX"),
+              {socket.x() - 480, feed + Schematic::CoaxShellRadius + 90, 1095, 255},
+              withAlign(Looks::prompt, Qt::AlignHCenter | Qt::AlignTop));
     makeCallSign(this, QStringLiteral("Label6"), {9960, 7260, 1215, 255});
 
     // An edit hides the frame of results; the drawing keeps its values.

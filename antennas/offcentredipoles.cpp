@@ -30,19 +30,27 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
                    Looks::button);
 
     // The radiator with its feed point a third of the way along, the balun
-    // and the feeder going down to the station.
+    // and the coax going down to the station. The coax leaves the balun
+    // from a socket beneath it: the pin's lead goes straight up to the
+    // balun, the shell's up beside it.
     auto *drawing = new Schematic(this);
     constexpr int y = 2160, left = 600, right = 9960, feed = left + (right - left) * 33 / 100;
+    constexpr int balunBottom = y + 600, shellLead = feed + 300;
     // The radiator is parted at the feed point, each side on its own balun lead.
     drawing->pen(Colours::black, 4).line(left, y, feed - 120, y).line(feed + 120, y, right, y);
     drawing->pen(Colours::black, 2)
         .fill(Colours::lightGrey)
-        .rect(feed - 240, y + 120, 480, 480)
+        .rect(feed - 360, y + 120, 720, 480)
         .fill(QColor());
     drawing->line(feed - 120, y, feed - 120, y + 120).line(feed + 120, y, feed + 120, y + 120);
-    drawing->pen(Colours::darkGreen, 3).line(feed, y + 600, feed, 3480);
+    const QPoint socket(feed, y + 1200);
+    const QPoint shell = Schematic::coaxShell(socket, Qt::RightEdge);
+    drawing->pen(Colours::darkGreen).coaxSocket(socket);
+    drawing->pen(Colours::darkGreen, 2)
+        .line(feed, balunBottom, feed, Schematic::coaxPin(socket, Qt::TopEdge).y())
+        .polyline({shell, {shellLead, shell.y()}, {shellLead, balunBottom}});
     // The feed distance runs from the far end to the feed point, where the
-    // feeder comes down; a short mark carries the end down to it.
+    // coax comes down; a short mark carries the end down to it.
     drawing->pen(Colours::black)
         .dimension(left, y - 300, right, y - 300)
         .line(left, y + 60, left, y + 1020)
@@ -50,10 +58,10 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblm"), QString(), {4800, y - 660, 1695, 255}, Looks::warning)->hide();
     makeLabel(this, QStringLiteral("lblpresa"), QString(), {1200, y + 960, 1575, 255}, Looks::warning)
         ->hide();
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {feed + 360, y + 240, 855, 255},
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {feed + 480, y + 240, 855, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("lbldiscesa"), QStringLiteral("DISCESA  AL RxTx"),
-              {feed + 240, 3240, 2055, 255}, Looks::prompt);
+              {shellLead + 120, socket.y() - 128, 2055, 255}, Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral(
@@ -135,7 +143,14 @@ frmantg5rv::frmantg5rv(State &) {
         drawing->line(centre - 90, rung, centre + 90, rung);
     // An open box: its name stands inside it on the paper.
     drawing->pen(Colours::black, 2).rect(centre - 840, box, 1680, 480);
-    drawing->pen(Colours::darkGreen, 3).line(centre, box + 480, centre, 5520).line(centre, 5520, 7320, 5520);
+    // The coax to the station leaves the box from a socket beneath it: the
+    // pin's lead goes straight up to the box, the shell's up beside it.
+    const QPoint socket(centre, box + 900);
+    const QPoint shell = Schematic::coaxShell(socket, Qt::RightEdge);
+    drawing->pen(Colours::darkGreen).coaxSocket(socket);
+    drawing->pen(Colours::darkGreen, 2)
+        .line(centre, box + 480, centre, Schematic::coaxPin(socket, Qt::TopEdge).y())
+        .polyline({shell, {centre + 420, shell.y()}, {centre + 420, box + 480}});
     drawing->pen(Colours::black).dimension(centre + 90, y - 300, 9960, y - 300);
     drawing->dimension(centre - 360, y + 60, centre - 360, box);
 
@@ -148,7 +163,8 @@ frmantg5rv::frmantg5rv(State &) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN TUNER"),
               {centre - 720, box + 120, 1440, 255}, withAlign(Looks::prompt, Qt::AlignHCenter));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax 50 ohm"),
-              {centre + 360, 5160, 2175, 255}, withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
+              {centre + 540, socket.y() - 128, 2175, 255},
+              withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI "
                              "COSTRUZIONE E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV  "

@@ -119,17 +119,20 @@ frmquad2elementi::frmquad2elementi(State &) {
         .line(2280, 1080, 3000, 360)
         .line(5880, 1080, 6600, 360)
         .line(5880, 3960, 6600, 3240);
-    // The gamma rod beside the lower side, strapped to it at its far end;
-    // the cable's shield goes to the middle of the side, its centre
-    // conductor comes up through the variable capacitor whose value and
-    // cable the window gives, and hops the side to the rod's near end.
-    constexpr int side = 3960, rodY = 3840, shield = 3960, centre = 4440, strap = 5280, capTop = 4080,
-                  cableEnd = 4800;
+    // The gamma rod beside the lower side, strapped to it at its far end.
+    // The cable arrives at a socket below: its shell's lead goes to the
+    // middle of the side, its pin's comes up through the variable capacitor
+    // whose value and cable the window gives, and hops the side to the rod's
+    // near end.
+    constexpr int side = 3960, rodY = 3840, shield = 3960, centre = 4440, strap = 5280, capTop = 4080;
+    constexpr QPoint socket(centre, 4860);
+    const QPoint shell = Schematic::coaxShell(socket, Qt::LeftEdge);
     drawing->pen(Colours::red, 3).line(centre, rodY, strap, rodY).line(strap, rodY, strap, side);
+    drawing->pen(Colours::black).coaxSocket(socket);
     drawing->pen(Colours::black, 2)
-        .line(shield, side, shield, cableEnd)
+        .polyline({{shield, side}, {shield, shell.y()}, shell})
         .hoppingLeadDown(centre, rodY, capTop, {side})
-        .variableCapacitor({centre, capTop}, {centre, cableEnd});
+        .variableCapacitor({centre, capTop}, Schematic::coaxPin(socket, Qt::TopEdge));
     drawing->dot({shield, side}, Schematic::TubeDotRadius).dot({strap, side}, Schematic::TubeDotRadius);
     drawing->pen(Colours::black)
         .dimension(1920, 1080, 1920, 3960)
@@ -145,7 +148,8 @@ frmquad2elementi::frmquad2elementi(State &) {
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("RADIATORE"), {3360, 1200, 1440, 255},
               Looks::prompt);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("COAX"), {3360, 4380, 600, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("COAX"),
+              {centre + Schematic::CoaxShellRadius + 120, socket.y() - 128, 600, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("GAMMA"), {4860, 3540, 840, 255}, Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {7800, 4440, 2640, 255},

@@ -50,17 +50,19 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
     auto *drawing = new Schematic(this);
     if (whip) {
         // A whip standing on its base insulator. The coax arrives at a
-        // socket beside the base: its centre pin feeds the whip, its shell
-        // goes to ground.
-        constexpr int x = 7800, feedY = 2760;
+        // socket beside the base: its centre pin's lead rises beside the
+        // insulator and meets the whip above it, at a dotted joint, as on the
+        // dipole; its shell goes to ground.
+        constexpr int x = 7800, feedY = 2760, riser = x - 300, joint = 2160;
         drawing->pen(Colours::black, 4).line(x, 360, x, 2400);
         drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(x - 120, 2400, 240, 240).fill(QColor());
         const QPoint socket(x - 600, feedY);
         const QPoint shell = Schematic::coaxShell(socket, Qt::BottomEdge);
         drawing->pen(Colours::darkGreen).coaxSocket(socket);
         drawing->pen(Colours::darkGreen, 2)
-            .polyline({Schematic::coaxPin(socket, Qt::RightEdge), {x, feedY}, {x, 2640}})
+            .polyline({Schematic::coaxPin(socket, Qt::RightEdge), {riser, feedY}, {riser, joint}, {x, joint}})
             .line(shell.x(), shell.y(), shell.x(), shell.y() + 60);
+        drawing->pen(Colours::black, 3).dot({x, joint});
         drawing->pen(Colours::black, 2).ground({shell.x(), shell.y() + 60});
         drawing->pen(Colours::black).dimension(x + 360, 360, x + 360, 2400);
         makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {x + 480, 1260, 1335, 255},

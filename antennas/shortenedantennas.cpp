@@ -271,16 +271,24 @@ frmtrappolata::frmtrappolata(State &) {
     design(QStringLiteral("ANTENNE ACCORCIATE - VALORE DELL' INDUTTANZA IN RAPPORTO ALLE DIMENSIONI"), 10200,
            6360);
 
-    // The dipole with its two coils, the feed in the middle.
+    // The dipole with its two coils, the feed in the middle: the coax
+    // arrives at a socket beneath, its pin's lead up to the left arm's end
+    // and its shell's to the right one's, each joint with its dot.
     auto *drawing = new Schematic(this);
-    constexpr int y = 1320, left = 600, right = 9600, mid = 5100;
+    constexpr int y = 1320, left = 600, right = 9600, mid = 5100, armEnd = 180;
+    constexpr QPoint socket(mid - armEnd, 1920);
     drawing->pen(Colours::darkBlue, 3)
         .line(left, y, 2400, y)
-        .line(3000, y, mid - 120, y)
-        .line(mid + 120, y, 7200, y)
+        .line(3000, y, mid - armEnd, y)
+        .line(mid + armEnd, y, 7200, y)
         .line(7800, y, right, y);
     drawing->pen(Colours::copper, 2).coil({2400, y}, {3000, y}, 4).coil({7200, y}, {7800, y}, 4);
-    drawing->pen(Colours::black, 2).line(mid - 120, y, mid - 60, 2100).line(mid + 120, y, mid + 60, 2100);
+    const QPoint shell = Schematic::coaxShell(socket, Qt::RightEdge);
+    drawing->pen(Colours::black).coaxSocket(socket);
+    drawing->pen(Colours::black, 2)
+        .line(socket.x(), Schematic::coaxPin(socket, Qt::TopEdge).y(), socket.x(), y)
+        .polyline({shell, {mid + armEnd, shell.y()}, {mid + armEnd, y}});
+    drawing->pen(Colours::black, 3).dot({mid - armEnd, y}).dot({mid + armEnd, y});
     drawing->pen(Colours::black)
         .dimension(left, 600, right, 600)
         .dimension(mid, 2280, 7500, 2280)
@@ -295,10 +303,11 @@ frmtrappolata::frmtrappolata(State &) {
               withTip(Looks::warning, QStringLiteral("lunghezza totale del dipolo")));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"), {6000, 2340, 600, 255},
               withTip(Looks::warning, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
-    // Beside the cable, clear of the centre mark where A begins.
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("discesa coax"), {3240, 1620, 1620, 255},
+    // Left of the socket, clear of the centre mark where A begins.
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("discesa coax"),
+              {socket.x() - Schematic::CoaxShellRadius - 1740, socket.y() - 128, 1620, 255},
               withAlign(withTip(Looks::warning, QStringLiteral("discesa cavo coax ")),
-                        Qt::AlignRight | Qt::AlignTop));
+                        Qt::AlignRight | Qt::AlignVCenter));
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("= d"), {9000, 1440, 600, 255}, Looks::warning);
 
     const InputRow rows[] = {

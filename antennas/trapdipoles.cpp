@@ -1,5 +1,6 @@
 #include "antennas/trapdipoles.h"
 
+#include "antennas/antennalayouts.h"
 #include "antennas/antennas.h"
 #include "antennas/calc/trapdipoles.h"
 #include "antennas/growingwindow.h"
@@ -66,7 +67,9 @@ void drawTrapArm(QWidget *form) {
     drawing->pen(Colours::black)
         .dot({trapLeft, y}, Schematic::TubeDotRadius)
         .dot({trapRight, y}, Schematic::TubeDotRadius);
-    drawing->pen(Colours::darkGreen, 3).line(feed, y, feed, 2400);
+    // The socket stands right of the feed point, clear of the results below.
+    constexpr QPoint socket(feed + 480, 2160);
+    drawOneArmFeed(*drawing, {feed, y}, socket);
     drawing->pen(Colours::black)
         .dimension(trapRight, y - 480, feed, y - 480)
         .dimension(end, 2280, feed, 2280);
@@ -82,8 +85,8 @@ void drawTrapArm(QWidget *form) {
               withTip(Looks::prompt, QStringLiteral("condensatore in parallelo alla bobina")));
     makeLabel(form, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"),
               {feed + 180, y - 255, 2400, 510}, Looks::prompt);
-    makeLabel(form, QStringLiteral("Label10"), QStringLiteral("coax"), {feed + 120, 2040, 615, 255},
-              Looks::prompt);
+    makeLabel(form, QStringLiteral("Label10"), QStringLiteral("coax"),
+              {socket.x() + Schematic::CoaxShellRadius + 120, socket.y() - 128, 615, 255}, Looks::prompt);
 }
 
 const Look noteLook{.family = SansSerif, .points = 8.25, .italic = true, .fore = Colours::darkBlue};

@@ -146,7 +146,15 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
         if (i > 0) drawing->pen(Colours::black, 1).hoppingCross({x, tops[i]}, apart);
     }
     drawing->fill(QColor(90, 90, 90)).rect(x - 270, balunTop, 540, 300).fill(QColor());
-    drawing->pen(Colours::black, 3).line(x, balunTop + 300, x, 6360);
+    // The downlead leaves the balun from a socket beneath it: the pin's lead
+    // goes straight up to the balun, the shell's up beside it.
+    const int balunBottom = balunTop + 300;
+    const QPoint socket(x - 120, balunBottom + 540);
+    const QPoint shell = Schematic::coaxShell(socket, Qt::RightEdge);
+    drawing->pen(Colours::black).coaxSocket(socket);
+    drawing->pen(Colours::black, 2)
+        .line(socket.x(), balunBottom, socket.x(), Schematic::coaxPin(socket, Qt::TopEdge).y())
+        .polyline({shell, {x + 180, shell.y()}, {x + 180, balunBottom}});
     const char *names[] = {"lbla", "lblb", "lblc", "lbld", "lble"};
     for (int i = 0; i < 5; ++i)
         makeLabel(this, QString::fromLatin1(names[i]), QString(),
@@ -154,9 +162,10 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
             ->hide();
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {x + 420, 5130, 960, 255},
               Looks::prompt);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DISCESA"), {x - 1320, 5760, 1080, 255},
-              Looks::prompt);
-    makeLabel(this, QStringLiteral("lbldiscesa"), QString(), {x + 240, 5760, 1200, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DISCESA"),
+              {x - 1440, socket.y() - 128, 1080, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lbldiscesa"), QString(), {x + 300, socket.y() - 128, 1200, 255},
+              Looks::drawnRed);
     lblhelp = makeLabel(this, QStringLiteral("lblhelp"), QString(), {240, 2880, 3600, 720}, Looks::hint);
     lblhelp->hide();
     makeCallSign(this, QStringLiteral("Label4"), {240, 6240, 1200, 255}, Looks::title);

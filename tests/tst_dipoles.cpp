@@ -60,6 +60,53 @@ class TestDipoles : public WindowTestCase {
         QVERIFY(screen::inked(ink, leftEnd, socketY + Schematic::CoaxShellRadius)); // the ring
     }
 
+    // The arms end plainly, with no insulator's boxes for the leads to stop
+    // on: each lead meets its arm's inner end at a dot, the gap between the
+    // ends is clear, and so is the room where the boxes stood.
+    void dipoleArmsEndOnDottedLeads() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmdipoli"));
+        constexpr int y = 2400, centre = 5100, leftEnd = centre - 140, rightEnd = centre + 140;
+        QVERIFY(screen::dotted(ink, {leftEnd, y}) && screen::dotted(ink, {rightEnd, y}));
+        QVERIFY(!screen::inked(ink, centre, y)); // the gap
+        for (const int x : {centre - 200, centre + 200})
+            for (const int off : {-90, 90})
+                QVERIFY2(!screen::inked(ink, x, y + off),
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(off)));
+    }
+
+    // Each downlead ends on the socket it leaves from, with both conductors
+    // drawn: the pin inside the ring, the pin's lead up to the feed and the
+    // shell's lead beside it (or down to ground, where the drawing shows one
+    // arm only). A single line from the feed carries one conductor only.
+    void downleadHasBothConductors_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("socket");
+        QTest::addColumn<QPoint>("ring");      // a point of the ring no lead crosses
+        QTest::addColumn<QPoint>("pinLead");   // a point of the pin's lead
+        QTest::addColumn<QPoint>("shellLead"); // a point of the shell's lead, or of its ground
+        QTest::newRow("Windom") << "frmantpresacalcolata" << QPoint(3688, 3360) << QPoint(3508, 3360)
+                                << QPoint(3688, 3000) << QPoint(3988, 3000);
+        QTest::newRow("G5RV") << "frmantg5rv" << QPoint(5280, 5340) << QPoint(5100, 5340)
+                              << QPoint(5280, 5040) << QPoint(5700, 5040);
+        QTest::newRow("coax traps") << "frmantcoaxmulti" << QPoint(8760, 7440) << QPoint(8580, 7440)
+                                    << QPoint(8760, 7000) << QPoint(8610, 7740);
+        QTest::newRow("traps") << "frmantmultigamma" << QPoint(8880, 2160) << QPoint(8880, 1980)
+                               << QPoint(8400, 2000) << QPoint(8730, 2460);
+    }
+    void downleadHasBothConductors() {
+        QFETCH(QString, window);
+        QFETCH(QPoint, socket);
+        QFETCH(QPoint, ring);
+        QFETCH(QPoint, pinLead);
+        QFETCH(QPoint, shellLead);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
+        QVERIFY(screen::inked(ink, socket.x(), socket.y())); // the pin
+        QVERIFY(screen::inked(ink, ring.x(), ring.y()));
+        QVERIFY(!screen::inked(ink, (socket.x() + ring.x()) / 2, (socket.y() + ring.y()) / 2));
+        QVERIFY(screen::inked(ink, pinLead.x(), pinLead.y()));
+        QVERIFY(screen::inked(ink, shellLead.x(), shellLead.y()));
+    }
+
     void dipoleFollowsEachKeystroke() {
         auto *w = openForm<Form>("frmdipoli");
         QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));

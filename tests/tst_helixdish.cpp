@@ -151,6 +151,16 @@ class TestHelixDish : public WindowTestCase {
             QVERIFY2(inked(ink, x, socket), qPrintable(QString::number(x)));
     }
 
+    // The support stands behind the reflector: where it meets it, the
+    // reflector is drawn whole, black, not broken by the support's grey.
+    void helixReflectorWholeOverTheSupport() {
+        QImage ink;
+        whileModal("frmantelicoidale", [&ink](Form *w) { ink = screen::drawingsAlone(w); });
+        constexpr int disc = 6600, axis = 3000;
+        const QRgb at = ink.pixel(px(disc), px(axis));
+        QVERIFY2(qAlpha(at) == 255 && qGray(at) < 64, qPrintable(QString::number(qGray(at))));
+    }
+
     // --- discone ---
 
     void discone_data() {

@@ -513,6 +513,30 @@ class TestLoading : public QObject {
         QVERIFY(!inked(ink, x - 110, y) && !inked(ink, x, y - 110) && !inked(ink, x, y + 110));
     }
 
+    // The socket's shell goes somewhere: its lead leaves the ring's foot for
+    // the ground beneath, which stands for the arm not drawn.
+    void linearSocketShellToGround_data() { linearArmOnTheSocketPin_data(); }
+    void linearSocketShellToGround() {
+        QFETCH(QString, window);
+        QFETCH(int, y);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
+        constexpr int x = 720, groundAt = Schematic::CoaxShellRadius + 180;
+        QVERIFY(inked(ink, x, y + Schematic::CoaxShellRadius + 90)); // the shell's lead
+        QVERIFY(inked(ink, x - 150, y + groundAt) && inked(ink, x + 150, y + groundAt));
+    }
+
+    // The coaxial capacitor is drawn as a capacitor: two plates across its
+    // lead with nothing between them, not a box that reads as a resistor.
+    void linearTrapCapacitorDrawnAsOne() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmtrappolalineare"));
+        constexpr int y = 2520, trapEnd = 6360, middle = y - 150;
+        for (const int across : {-150, 150}) {
+            QVERIFY(inked(ink, trapEnd + across, middle - 60));
+            QVERIFY(inked(ink, trapEnd + across, middle + 60));
+            QVERIFY(!inked(ink, trapEnd + across, middle));
+        }
+    }
+
     void linearTrapRefusals_data() {
         const char *close = "FREQUENZE TROPPO VICINE O ERRATE";
         refusalRows({

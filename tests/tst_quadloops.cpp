@@ -1,5 +1,6 @@
 // Quads and wire loops: single and two-element quad, delta, rectangular and HEN loops.
 #include "antennachecks.h"
+#include "antennas/antennalayouts.h"
 #include "antennas/calc/loops.h"
 #include "antennas/calc/quad.h"
 #include "extremerows.h"
@@ -175,6 +176,26 @@ class TestQuadLoops : public WindowTestCase {
         QVERIFY(screen::inked(ink, x + 240, middle - 180));
     }
 
+    // The cable ends on its socket: the capacitor's lead on the pin, the
+    // shield's lead on the ring, not on two bare wire ends.
+    void twoElementQuadCableOnASocket() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmquad2elementi"));
+        constexpr int x = 4440, socketY = 4860;
+        QVERIFY(screen::inked(ink, x, socketY));                              // the pin
+        QVERIFY(screen::inked(ink, x, socketY + Schematic::CoaxShellRadius)); // the ring
+        QVERIFY(!screen::inked(ink, x, socketY + 110));
+        QVERIFY(screen::inked(ink, 4100, socketY)); // the shield's lead
+    }
+
+    // The HEN's feed line ends on a pair of terminals below the loop.
+    void henLineEndsOnTerminals() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmhentenna"));
+        for (const int x : {2340, 2580}) {
+            QVERIFY2(screen::inked(ink, x, 5730), qPrintable(QString::number(x)));  // the circle's foot
+            QVERIFY2(!screen::inked(ink, x, 5685), qPrintable(QString::number(x))); // open inside
+        }
+    }
+
     void twoElementQuadTooLowShowsNothing() {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmquad2elementi");
@@ -315,25 +336,31 @@ class TestQuadLoops : public WindowTestCase {
     }
     void loopSlipsShowNoZero() { checkNoZeroShown(); }
 
-    // The cable to the transceiver leaves the connector with both its
-    // conductors, as the matching section does, not as one line: two leads
-    // 120 apart and nothing between them.
-    void loopCableHasBothConductors_data() {
+    // The 75 ohm matching section and the cable to the transceiver are each
+    // drawn as the coaxial cable they are, not as two wires that read as
+    // twin-lead: the inner conductor on the axis, the shield's tube either
+    // side of it, and nothing between the two.
+    void loopCablesDrawnAsCoax_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QPoint>("along"); // a point of the cable's axis
         QTest::addColumn<bool>("across");  // the cable runs across the window
-        QTest::newRow("rectangle") << "frmlooprettangolare" << QPoint(2760, 5550) << false;
-        QTest::newRow("delta") << "frmdeltaloop" << QPoint(6600, 3360) << true;
+        QTest::newRow("rectangle, section") << "frmlooprettangolare" << QPoint(2760, 4740) << false;
+        QTest::newRow("rectangle, cable") << "frmlooprettangolare" << QPoint(2760, 5460) << false;
+        QTest::newRow("delta, section") << "frmdeltaloop" << QPoint(5100, 3360) << true;
+        QTest::newRow("delta, cable") << "frmdeltaloop" << QPoint(6600, 3360) << true;
     }
-    void loopCableHasBothConductors() {
+    void loopCablesDrawnAsCoax() {
         QFETCH(QString, window);
         QFETCH(QPoint, along);
         QFETCH(bool, across);
         const QImage ink = screen::drawingsAlone(openForm<Form>(window));
-        const QPoint side = across ? QPoint(0, 60) : QPoint(60, 0);
-        QVERIFY(screen::inked(ink, along.x() - side.x(), along.y() - side.y()));
-        QVERIFY(screen::inked(ink, along.x() + side.x(), along.y() + side.y()));
-        QVERIFY(!screen::inked(ink, along.x(), along.y()));
+        const QPoint tube = across ? QPoint(0, CoaxTubeHalf) : QPoint(CoaxTubeHalf, 0);
+        QVERIFY(screen::inked(ink, along.x(), along.y()));
+        for (const int side : {-1, 1}) {
+            const QPoint edge = along + side * tube, between = along + side * tube / 2;
+            QVERIFY2(screen::inked(ink, edge.x(), edge.y()), qPrintable(QString::number(side)));
+            QVERIFY2(!screen::inked(ink, between.x(), between.y()), qPrintable(QString::number(side)));
+        }
     }
 };
 

@@ -126,8 +126,10 @@ class TestShortAntennas : public WindowTestCase {
     // The coax of the radiation-resistance windows arrives at a socket with
     // both its conductors: on the dipole the pin goes up to the left arm and
     // the shell to the right one, each at a dotted joint, and no lead runs
-    // into the centre insulator; on the whip the pin feeds the base and the
-    // shell goes to ground, and no line runs off to the right.
+    // into the centre insulator; on the whip the pin's lead rises beside the
+    // base insulator to a dotted joint on the whip above it, not to the
+    // insulator's foot, the shell goes to ground, and no line runs off to
+    // the right.
     void radiationResistanceFeedHasBothConductors() {
         {
             const QImage ink = screen::drawingsAlone(openForm<Form>("frmresradiazione"));
@@ -142,12 +144,32 @@ class TestShortAntennas : public WindowTestCase {
         }
         {
             const QImage ink = screen::drawingsAlone(openForm<Form>("frmresradiazionestilo"));
-            constexpr int x = 7800, feed = 2760, socket = x - 600, groundAt = feed + 240;
-            QVERIFY(screen::inked(ink, x, 2700));            // the pin's lead up to the base
-            QVERIFY(screen::inked(ink, socket + 300, feed)); // and across to it
+            constexpr int x = 7800, feed = 2760, socket = x - 600, groundAt = feed + 240, joint = 2160;
+            QVERIFY(screen::inked(ink, socket + 240, feed)); // the pin's lead across
+            QVERIFY(screen::inked(ink, x - 300, 2400));      // up beside the insulator
+            QVERIFY(screen::dotted(ink, {x, joint}));        // to the whip above it
+            QVERIFY(!screen::inked(ink, x, 2700));           // not to the insulator's foot
             QVERIFY(screen::inked(ink, socket - 150, groundAt) && screen::inked(ink, socket + 150, groundAt));
             QVERIFY(!screen::inked(ink, 9000, 2880));
         }
+    }
+
+    // The DL7PE's coax is drawn with both its conductors: the inner one on
+    // the axis, the shield's tube, which is the counterpoise, either side of
+    // it. At the far end the cable plugs into the transceiver's socket, the
+    // inner conductor on the pin and the shield's lead on the ring.
+    void microVerticalCoaxHasBothConductors() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmantDL7PE"));
+        constexpr int feed = 2880, along = 8000, socket = 10320;
+        QVERIFY(screen::inked(ink, along, feed));
+        for (const int side : {-1, 1}) {
+            QVERIFY2(screen::inked(ink, along, feed + side * 90), qPrintable(QString::number(side)));
+            QVERIFY2(!screen::inked(ink, along, feed + side * 45), qPrintable(QString::number(side)));
+        }
+        QVERIFY(screen::inked(ink, socket, feed));                              // the pin
+        QVERIFY(screen::inked(ink, socket, feed + Schematic::CoaxShellRadius)); // the ring
+        QVERIFY(!screen::inked(ink, socket, feed + 110));
+        QVERIFY(screen::inked(ink, 10100, feed - 300)); // the shield's lead
     }
 
     // --- capacitance of a vertical antenna ---

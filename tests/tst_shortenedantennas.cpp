@@ -330,6 +330,19 @@ class TestShortenedAntennas : public WindowTestCase {
         extremeRows(rows);
     }
     void extremesShowWhole() { checkExtremeRow(); }
+
+    // The shortened dipole's feed pair ends on the coax's socket: the pin's
+    // lead up to the left arm's end and the shell's to the right one's, each
+    // at a dot, not on two bare wire ends.
+    void shortenedDipoleFedFromASocket() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmtrappolata"));
+        constexpr int y = 1320, left = 4920, right = 5280, socketY = 1920;
+        QVERIFY(screen::inked(ink, left, socketY));                              // the pin
+        QVERIFY(screen::inked(ink, left - Schematic::CoaxShellRadius, socketY)); // the ring
+        QVERIFY(!screen::inked(ink, left - 110, socketY));
+        QVERIFY(screen::inked(ink, left, 1600) && screen::inked(ink, right, 1600)); // the two leads
+        QVERIFY(screen::dotted(ink, {left, y}) && screen::dotted(ink, {right, y}));
+    }
 };
 
 QTEST_MAIN(TestShortenedAntennas)

@@ -60,6 +60,18 @@ class TestVerticals : public WindowTestCase {
 
     // --- collinear ---
 
+    // The downlead leaves the balun from a socket, with both conductors: the
+    // pin's lead up to the balun and the shell's beside it, not one line.
+    void collinearDownleadHasBothConductors() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmantcollineare"));
+        constexpr int pinX = 5880, socketY = 5940;
+        QVERIFY(inked(ink, pinX, socketY));                              // the pin
+        QVERIFY(inked(ink, pinX - Schematic::CoaxShellRadius, socketY)); // the ring
+        QVERIFY(!inked(ink, pinX - 110, socketY));
+        QVERIFY(inked(ink, pinX, 5600) && inked(ink, 6180, 5600)); // pin's and shell's leads
+        QVERIFY(!inked(ink, 6000, 5600));                          // and nothing between them
+    }
+
     // At each joint the conductors swap sides without touching: the lead
     // from upper left to lower right runs through the crossing, the other
     // breaks off before it and arches over it. The lowest section runs into
