@@ -282,6 +282,26 @@ class TestUnusableInput : public QObject {
     }
     void cleanup() { closeAllForms(); }
 
+    // The noise the figures are checked for, and what is no noise.
+    void arithmeticNoiseIsTold_data() {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<bool>("noise");
+        QTest::newRow("a run of 9s") << "0,0599999999999998" << true;
+        QTest::newRow("a run of 0s") << "0,200000000000003" << true;
+        QTest::newRow("after the whole part") << "3,0000000000000004" << true;
+        QTest::newRow("grouped") << "1.234,5000000001" << true;
+        QTest::newRow("rounded") << "0,060" << false;
+        QTest::newRow("a small value") << "0,0000001" << false;
+        QTest::newRow("a small value's two digits") << "0,000000012" << false;
+        QTest::newRow("zeros to the end") << "1,1000000" << false;
+        QTest::newRow("a whole number") << "1000001" << false;
+        QTest::newRow("five in the run") << "0,2000003" << false;
+    }
+    void arithmeticNoiseIsTold() {
+        QFETCH(QString, figure);
+        QTEST(showsArithmeticNoise(figure), "noise");
+    }
+
     // Every field filled with a plausible magnitude under every combination of
     // signs (a seeded sample where there are many fields), under each option:
     // every figure the window's table shows follows its kind (a minus only
