@@ -460,6 +460,21 @@ class TestConversions : public WindowTestCase {
         QTEST(locatorText(*l), "locator");
     }
 
+    // "-0" in a degree field makes the whole angle west or south: 0 30 0
+    // typed so is -0.5 degrees, in the fields west of Greenwich and south
+    // of the equator.
+    void minusZeroDegreesTurnTheAngle() {
+        const auto west = locatorOf(-0.0, 30, 0, 45, 0, 0), east = locatorOf(0, 30, 0, 45, 0, 0);
+        QVERIFY(west && east);
+        QCOMPARE(locatorText(*west), locatorText(*locatorOf(-0.5, 0, 0, 45, 0, 0)));
+        QCOMPARE(locatorText(*west).left(3), QString("IN9"));
+        QCOMPARE(locatorText(*east).left(3), QString("JN0"));
+        const auto south = locatorOf(0, 0, 0, -0.0, 30, 0);
+        QVERIFY(south);
+        QCOMPARE(locatorText(*south), locatorText(*locatorOf(0, 0, 0, -0.5, 0, 0)));
+        QCOMPARE(locatorText(*south).left(4), QString("JI09"));
+    }
+
     // The globe runs from -180 to 180 and from -90 to 90; a second beyond is off it.
     void coordinatesOffTheGlobeGiveNoLocator_data() {
         QTest::addColumn<QList<double>>("fields");
