@@ -176,9 +176,8 @@ class TestMultilayer : public WindowTestCase {
         QTest::addColumn<QString>("outer");
         QTest::addColumn<QString>("inner");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("10.7 and 10.1 mm")
-            << "10.7"
-            << "10.1" << QStringList{"lblr1=1,01 cm ", "lblr2=1,07 cm", "lblspessore=0,060 cm"};
+        QTest::newRow("10.7 and 10.1 mm") << "10.7"
+                                          << "10.1" << QStringList{"lblr1=1,01 cm ", "lblr2=1,07 cm"};
         QTest::newRow("10 and 5 mm") << "10"
                                      << "5"
                                      << QStringList{"lblr1=0,50 cm ", "lblr2=1,0 cm", "lblspessore=0,50 cm"};
@@ -807,6 +806,11 @@ class TestMultilayer : public WindowTestCase {
             {"circular, metres for millimetres", "frmbobinamulticircolare",
              "Option1_1;txtinput=100;txtraggiobobina=0.01;txtraggionucleo=0.005;txtlarghezza=0.01;cmdcalcola",
              "lbldiametrofilo=il diametro del filo è  0,00071 mm"},
+            // The sketch's thickness is worked out: free of the subtraction's
+            // noise (0,0599999999999998), two digits at least.
+            {"circular, radii close together", "frmbobinamulticircolare",
+             "Option1_0;txtinput=100;txtraggiobobina=10.7;txtraggionucleo=10.1;txtlarghezza=10;cmdcalcola",
+             "lblspessore=0,060 cm"},
             {"from wire, metres for millimetres", "frmmultilayercoil",
              "txtdiametrofilo=0.0007;txtraggionucleo=0.005;txtlarghezza=0.01;txtspire=100;cmdcalcola",
              "lbllunghezzafilo=L'AVVOLGIMENTO E' LUNGO CIRCA METRI 0,0047"},

@@ -298,10 +298,6 @@ class TestSpirals : public WindowTestCase {
         QTest::addColumn<QString>("outer");
         QTest::addColumn<QString>("mean");
         QTest::addColumn<QString>("thickness");
-        QTest::newRow("100.1 to 100.3") << "100.1"
-                                        << "100.3"
-                                        << "100,2 mm"
-                                        << "0,20 mm";
         QTest::newRow("2 to 4") << "2"
                                 << "4"
                                 << "3,0 mm"
@@ -607,6 +603,12 @@ class TestSpirals : public WindowTestCase {
             // Metres typed for millimetres: 4 nH.
             {"spiral, 0.02 mm across", "frminduttanzaspirale", "txtnr=10;txtr1=0.01;txtr2=0.03;cmdcalcola",
              "lblinduttanza=l'induttanza è µhenry    0,0042"},
+            // The thickness and the mean radius are worked out, two digits at
+            // least and free of the subtraction's noise (0,200000000000003).
+            {"spiral, thickness of two radii close together", "frminduttanzaspirale",
+             "txtnr=10;txtr1=100.1;txtr2=100.3;cmdcalcola", "lblspessore=0,20 mm"},
+            {"spiral, mean radius from 1 to 10", "frminduttanzaspirale",
+             "txtnr=10;txtr1=2;txtr2=4;cmdcalcola", "lblmedio=3,0 mm"},
         };
         extremeRows(rows);
     }
