@@ -425,6 +425,25 @@ class TestConversions : public WindowTestCase {
         QTEST(dms(c.latitude), "latitude");
     }
 
+    // Every centre west of Greenwich shows to the second, its 30 seconds
+    // never dropped to 29 by the binary form of its magnitude.
+    void everyWestCentreShowsItsSeconds() {
+        QStringList wrong;
+        for (char field = 'A'; field <= 'I'; ++field)
+            for (char square = '0'; square <= '9'; ++square)
+                for (char sub = 'A'; sub <= 'X'; ++sub) {
+                    const QString wwl = QString(QChar(field)) + 'J' + QChar(square) + '0' + QChar(sub) + 'A';
+                    const Sexagesimal lon = locatorCentre(*locatorCodes(wwl)).longitude;
+                    // Seconds west of Greenwich, counted on the grid.
+                    const int west =
+                        (180 - (field - 'A') * 20 - (square - '0') * 2) * 3600 - (sub - 'A') * 300 - 150;
+                    if (!std::signbit(lon.degrees) ||
+                        -lon.degrees * 3600 + lon.minutes * 60 + lon.seconds != west || lon.seconds != 30)
+                        wrong << wwl;
+                }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
+    }
+
     void locatorsOfOtherLengthsHaveNoCodes() {
         QVERIFY(!locatorCodes("JN54M"));
         QVERIFY(!locatorCodes("JN54MPX"));

@@ -28,9 +28,9 @@ QChar charOf(int code) {
 // 42 minutes and 30 seconds, as a radio amateur reads and types it, and an
 // angle under one degree west or south keeps its minus on the degrees, -0.
 // East and north are floored as they always were. A west angle is split from
-// its magnitude, whose binary form falls a hair short of a centre such as
-// 72.708333... (its seconds would come out 29.99999...): its floors are taken
-// at twelve digits, so that the hair does not drop a second.
+// its magnitude in whole seconds, floored at twelve digits: the binary form
+// of a centre such as 72.708333... falls a hair short, and its seconds would
+// come out 29.99999...
 double floorAtTwelveDigits(double value) {
     const double nearest = std::round(value);
     return std::fabs(value - nearest) <= 1e-12 * std::max(1.0, std::fabs(value)) ? nearest
@@ -46,12 +46,11 @@ Sexagesimal splitDouble(double value) {
         s.seconds = std::floor((t - s.minutes) * 60);
         return s;
     }
-    const double magnitude = -value;
-    const double d = floorAtTwelveDigits(magnitude);
-    const double t = (magnitude - d) * 60;
-    s.minutes = floorAtTwelveDigits(t);
-    s.seconds = std::max(0.0, floorAtTwelveDigits((t - s.minutes) * 60));
-    s.degrees = -d;
+    const double seconds = floorAtTwelveDigits(-value * 3600);
+    const double degrees = std::floor(seconds / 3600);
+    s.degrees = -degrees;
+    s.minutes = std::floor((seconds - degrees * 3600) / 60);
+    s.seconds = seconds - degrees * 3600 - s.minutes * 60;
     return s;
 }
 
