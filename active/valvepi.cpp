@@ -160,6 +160,8 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
         {"lblc1", "%1 pF", {figure::size(2)}, nullptr, Cleared::Restored},
         {"lblc2", "%1 pF", {figure::size(2).plain()}, nullptr, Cleared::Restored},
         {"lblzin", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
+        // An input impedance above the window's limit is designed for at the limit.
+        {"lblzin", "%1 OHM", {figure::size(0).exact()}, "zinLimit", Cleared::Restored},
         {"lblzout", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
     };
     declareResults(resultRows, {.frame = "Frame1"});
@@ -203,7 +205,7 @@ void frmadattimppassabasso::cmdcalcola_Click() {
     r.write("lblsecondoc", p.c2);
     r.write("lblc1", p.c1);
     r.write("lblc2", p.c2);
-    r.write("lblzin", p.zin);
+    r.write(p.zin == zin ? "lblzin" : "zinLimit", p.zin);
     r.write("lblzout", zout);
 }
 

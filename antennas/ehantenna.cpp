@@ -140,7 +140,8 @@ frmEH::frmEH(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lbldiametro", "IL DIAMETRO DEL TUBO E' %1 cm.", {figure::typed()}},
         {"lbllunghezza", "LA LUNGHEZZA DI OGNI CILINDRO E' %1 cm.", {cylinder}},
-        {"lbldistanza", "LA DISTANZA DEI DUE CILINDRI E' %1 cm.", {figure::typed()}},
+        // The cylinders stand one diameter apart: a distance worked out, with every digit.
+        {"lbldistanza", "LA DISTANZA DEI DUE CILINDRI E' %1 cm.", {figure::size(0).exact()}},
         {"lblc1", "IL CONDENSATORE  C 1 HA UNA CAPACITA' DI %1 pF", {figure::size(1)}},
         {"lblc2", "IL CONDENSATORE  C 2 HA UNA CAPACITA' DI %1 pF", {figure::size(1)}},
         {"lblhl1", "LA BOBINA  L 1  HA UN' INDUTTANZA DI %1 uH", {figure::size(1)}},
@@ -163,7 +164,7 @@ frmEH::frmEH(State &) {
         {"lbll", "%1", {cylinder}},
         {"lbll2", "%1", {cylinder}},
         {"lbld", "%1", {figure::typed()}},
-        {"lbldd", "%1", {figure::typed()}},
+        {"lbldd", "%1", {figure::size(0).exact()}},
         {"Label8",
          "LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE REATTANZE UGUALI SI "
          "ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   ZERO ",

@@ -129,8 +129,9 @@ frmloop::frmloop(State &) {
         // The circle's length is in whole centimetres, the polygons' as worked out.
         {"lbllunghezza", "%1", {figure::size(0).plain()}, "cerchio"},
         {"lbllunghezza", "%1", {figure::size(2).plain()}, "poligono"},
-        {"Label3", "%1", {figure::typed()}},
-        {"Label5", "%1", {figure::typed()}},
+        // The length and the tube in feet and inches, converted with every digit.
+        {"Label3", "%1", {figure::size(0).exact()}},
+        {"Label5", "%1", {figure::size(0).exact()}},
         {"lblRR", "%1", {figure::reading("#0.###")}},
         {"lblRL", "%1", {figure::reading("#0.###")}},
         {"lblE", "%1  %", {figure::reading("#,##0.##")}},

@@ -121,7 +121,9 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &) {
     makeCallSign(this, QStringLiteral("Label4"), {11280, 9060, 900, 300});
 
     // An edit or an option hides the frame, its lines as they were; the sketch
-    // shows the dimensions typed, in centimetres, with every digit.
+    // shows the dimensions typed converted to centimetres with every digit,
+    // and the thickness worked out from them to a tenth of a millimetre,
+    // trailing zeros dropped.
     static constexpr ResultRow resultRows[] = {
         {"lbloutput", "il numero delle spire in aria è  %1", {figure::size(1)}, "spire", Cleared::Kept},
         {"lbloutput", "µHenry :   %1", {figure::size(2)}, "microhenry", Cleared::Kept},
@@ -136,10 +138,10 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &) {
         {"lblstratispire", "gli strati sono %1", {figure::size(1)}, nullptr, Cleared::Kept},
         // Thick, short wire has a resistance of milliohms: shown by its digits.
         {"lblresistenza", "la resistenza alla DC è Ohm %1", {figure::size(2)}, nullptr, Cleared::Kept},
-        {"lblr1", "%1 cm ", {figure::typed()}, nullptr, Cleared::Restored},
-        {"lblr2", "%1 cm", {figure::typed()}, nullptr, Cleared::Restored},
-        {"lbllarg", "%1 cm", {figure::typed()}, nullptr, Cleared::Restored},
-        {"lblspessore", "%1 cm", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblr1", "%1 cm ", {figure::size(0).exact()}, nullptr, Cleared::Restored},
+        {"lblr2", "%1 cm", {figure::size(0).exact()}, nullptr, Cleared::Restored},
+        {"lbllarg", "%1 cm", {figure::size(0).exact()}, nullptr, Cleared::Restored},
+        {"lblspessore", "%1 cm", {figure::size(2).plain()}, nullptr, Cleared::Restored},
     };
     ResultLines &r = declareResults(resultRows, {.frame = "Frame2"});
     r.clear();
@@ -245,7 +247,7 @@ frmmultilayercoil::frmmultilayercoil(State &) {
 
     // An edit hides the frame, its lines as they were. The sketch shows the
     // outer radius and the thickness as the window worked them out, the rest
-    // as typed, in centimetres.
+    // as typed converted to centimetres with every digit.
     static constexpr ResultRow resultRows[] = {
         {"lblhenry", "L'INDUTTANZA E' µHenry :   %1", {figure::size(2)}, "microhenry", Cleared::Kept},
         {"lblhenry",
@@ -266,9 +268,9 @@ frmmultilayercoil::frmmultilayercoil(State &) {
          {figure::size(2)},
          nullptr,
          Cleared::Kept},
-        {"lblr1", "%1 cm ", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblr1", "%1 cm ", {figure::size(0).exact()}, nullptr, Cleared::Restored},
         {"lblr2", "%1 cm", {figure::size(1)}, nullptr, Cleared::Restored},
-        {"lbllarg", "%1 cm", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lbllarg", "%1 cm", {figure::size(0).exact()}, nullptr, Cleared::Restored},
         {"lblspessore", "%1 cm", {figure::size(2)}, nullptr, Cleared::Restored},
         {"lbltesto", wheelerNote, {}, nullptr, Cleared::Kept},
     };

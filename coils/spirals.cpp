@@ -84,16 +84,17 @@ frminduttanzaspirale::frminduttanzaspirale(State &) {
               {axis + 900, 6900, 2100, 255}, Looks::prompt);
     makeCallSign(this, QStringLiteral("Label4"), {11280, 7800, 1000, 255}, Looks::drawn);
 
-    // The radii as typed, their half sum and difference with every digit; the
-    // outer radius stays on the drawing until the window closes.
+    // The outer radius as typed; the mean radius and the thickness worked out
+    // from the two, to a hundredth of a millimetre, trailing zeros dropped.
+    // The outer radius stays on the drawing until the window closes.
     static constexpr ResultRow resultRows[] = {
         {"lblinduttanza",
          "l'induttanza è µhenry    %1",
          {figure::sizeDefault().plain()},
          nullptr,
          Cleared::Hidden},
-        {"lblmedio", "%1 mm", {figure::typed()}, nullptr, Cleared::Restored},
-        {"lblspessore", "%1 mm", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblmedio", "%1 mm", {figure::size(2).plain()}, nullptr, Cleared::Restored},
+        {"lblspessore", "%1 mm", {figure::size(2).plain()}, nullptr, Cleared::Restored},
         {"lblraggioesterno", "%1 mm", {figure::typed()}, nullptr, Cleared::Kept},
     };
     declareResults(resultRows).clearedBy({txtnr, txtr1, txtr2});
@@ -112,7 +113,6 @@ void frminduttanzaspirale::cmdcalcola_Click() {
     ResultLines &lines = results();
     lines.write("lblinduttanza", s.inductance);
     lines.write("lblmedio", s.meanRadius);
-    // Equal radii are one ring of turns: its thickness between wire centres is 0.
     lines.write("lblspessore", s.thickness);
     lines.write("lblraggioesterno", R);
 }

@@ -131,7 +131,11 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
         {"lblzin2", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
         {"lblzout2", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
         // The centre is half the sum of the two edges typed, with every digit.
-        {"lblfc", "LA FREQUENZA DI CENTRO BANDA E' %1 MHz", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblfc",
+         "LA FREQUENZA DI CENTRO BANDA E' %1 MHz",
+         {figure::reading(0).exact()},
+         nullptr,
+         Cleared::Restored},
         {"lblbw", "LA BANDA PASSANTE E' %1 MHz", {figure::reading(3)}, nullptr, Cleared::Restored},
         {"lblq", "IL FATTORE DI MERITO TEORICO E' %1", {figure::reading(3)}, nullptr, Cleared::Restored},
         {"lblfattoreq", "%1", {figure::word()}},

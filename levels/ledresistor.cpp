@@ -88,6 +88,8 @@ frmled::frmled(State &state) : st(state) {
     // the LED's own voltage asks for one below the last decimal.
     static constexpr ResultRow resultRows[] = {
         {"lbltensione", "%1 V.", {figure::typed()}, nullptr, Cleared::Hidden},
+        // A supply above the window's limit is taken at the limit.
+        {"lbltensione", "%1 V.", {figure::reading(0).plain()}, "supplyLimit", Cleared::Hidden},
         {"lblohm", "ohm %1", {figure::size(LedOhmsDecimals).single()}, nullptr, Cleared::Hidden},
     };
     declareResults(resultRows);
@@ -106,11 +108,12 @@ void frmled::Option1_Click(int index) {
 
 void frmled::txttensione_Change() {
     if (txttensione->text().isEmpty()) return results().clear();
-    const LedResistorResult r = ledResistor(parseLeadingNumber(txttensione->text()), st.vled);
+    const double supply = parseLeadingNumber(txttensione->text());
+    const LedResistorResult r = ledResistor(supply, st.vled);
     if (r.verdict != Verdict::Computed) return results().clear();
     // A supply equal to the LED's own voltage leaves no resistor to put in
     // series, which its figure refuses.
     ResultLines &lines = results();
-    lines.write("lbltensione", r.supply);
+    lines.write(r.supply == supply ? "lbltensione" : "supplyLimit", r.supply);
     lines.write("lblohm", r.ohms);
 }

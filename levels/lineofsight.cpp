@@ -81,7 +81,7 @@ void frmattenuazionetratta::cmdcalcola_Click() {
     if (p.verdict != Verdict::Computed)
         return refuse(p.missing == PathAttenuation::Frequency ? txtfrequenza : txtdistanza,
                       Messages::missingData);
-    results().write("lblattenuazione", {p.metres / 1000, p.db});
+    results().write("lblattenuazione", {km, p.db});
 }
 
 void registerLineOfSightWindows(FormRegistry &registry) {

@@ -159,13 +159,13 @@ frmadattatori::frmadattatori(State &) {
               drawnName);
 
     // The length goes on rounded to two decimals, trailing zeros dropped; the
-    // drawing echoes the antenna's impedance as typed and the cable's.
+    // drawing echoes the antenna's impedance as typed and the chosen cable's.
     static constexpr ResultRow resultRows[] = {
         {"lblimpadattatore", "IMPEDENZA DELL'ADATTATORE : OHM  %1", {figure::size(1)}},
         {"lbllunghezza", "LUNGHEZZA DELLO SPEZZONE : mt.  %1", {figure::size(2).plain()}},
         {"lbllung", "%1 mt.", {figure::size(2).plain()}},
         {"lblimpantenna", "%1 Ohm", {figure::typed()}},
-        {"lblimplinea", "%1  Ohm", {figure::typed()}},
+        {"lblimplinea", "%1  Ohm", {figure::size(0).exact()}},
     };
     declareResults(resultRows);
 
@@ -497,7 +497,7 @@ CoaxBalun::CoaxBalun(bool threeQuarter) : threeQuarter(threeQuarter) {
     // quarters are three times the quarter as shown, every digit.
     static constexpr ResultRow quarterRows[] = {
         {"lbllunghezza", "%1 mt.", {figure::size(2).plain()}, nullptr, Cleared::Hidden},
-        {"lbllunghezza1", "%1 mt.", {figure::typed()}, nullptr, Cleared::Hidden},
+        {"lbllunghezza1", "%1 mt.", {figure::size(0).exact()}, nullptr, Cleared::Hidden},
     };
     declareResults(std::span(quarterRows).first(threeQuarter ? 2 : 1));
 

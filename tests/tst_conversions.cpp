@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QtTest>
+#include <cmath>
 
 class TestConversions : public WindowTestCase {
     Q_OBJECT
@@ -394,12 +395,19 @@ class TestConversions : public WindowTestCase {
         QTest::newRow("small letters") << "jn54mp"
                                        << "11 2 29"
                                        << "44 38 44";
+        // The sign belongs to the whole angle, west and south.
         QTest::newRow("FN31PR") << "FN31PR"
-                                << "-73 17 30"
+                                << "-72 42 30"
                                 << "41 43 45";
-        QTest::newRow("IO91WM") << "IO91WM"
-                                << "-1 52 30"
-                                << "51 31 14";
+        QTest::newRow("GF05TJ") << "GF05TJ"
+                                << "-58 22 30"
+                                << "-34 36 15";
+        QTest::newRow("JN45FL") << "JN45FL"
+                                << "8 27 30"
+                                << "45 28 45";
+        QTest::newRow("IO91WM, under a degree west") << "IO91WM"
+                                                     << "-0 7 30"
+                                                     << "51 31 14";
         QTest::newRow("JN61FW") << "JN61FW"
                                 << "12 27 30"
                                 << "41 56 15";
@@ -410,10 +418,30 @@ class TestConversions : public WindowTestCase {
         QVERIFY(codes);
         const LocatorCentre c = locatorCentre(*codes);
         auto dms = [](const Sexagesimal &s) {
-            return QString("%1 %2 %3").arg(s.degrees).arg(s.minutes).arg(s.seconds);
+            const QString sign = std::signbit(s.degrees) && s.degrees == 0 ? "-" : "";
+            return QString("%1%2 %3 %4").arg(sign).arg(s.degrees).arg(s.minutes).arg(s.seconds);
         };
         QTEST(dms(c.longitude), "longitude");
         QTEST(dms(c.latitude), "latitude");
+    }
+
+    // Every centre west of Greenwich shows to the second, its 30 seconds
+    // never dropped to 29 by the binary form of its magnitude.
+    void everyWestCentreShowsItsSeconds() {
+        QStringList wrong;
+        for (char field = 'A'; field <= 'I'; ++field)
+            for (char square = '0'; square <= '9'; ++square)
+                for (char sub = 'A'; sub <= 'X'; ++sub) {
+                    const QString wwl = QString(QChar(field)) + 'J' + QChar(square) + '0' + QChar(sub) + 'A';
+                    const Sexagesimal lon = locatorCentre(*locatorCodes(wwl)).longitude;
+                    // Seconds west of Greenwich, counted on the grid.
+                    const int west =
+                        (180 - (field - 'A') * 20 - (square - '0') * 2) * 3600 - (sub - 'A') * 300 - 150;
+                    if (!std::signbit(lon.degrees) ||
+                        -lon.degrees * 3600 + lon.minutes * 60 + lon.seconds != west || lon.seconds != 30)
+                        wrong << wwl;
+                }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
     }
 
     void locatorsOfOtherLengthsHaveNoCodes() {
@@ -426,10 +454,16 @@ class TestConversions : public WindowTestCase {
         QTest::addColumn<QList<double>>("fields");
         QTest::addColumn<QString>("locator");
         QTest::newRow("JN54MP") << QList<double>{11, 2, 30, 44, 38, 45} << "JN54MP";
-        QTest::newRow("FN31PR") << QList<double>{-73, 17, 30, 41, 43, 45} << "FN31PR";
+        // A minus on the degrees makes the whole angle west or south, "-0" too.
+        QTest::newRow("FN31PR") << QList<double>{-72, 42, 30, 41, 43, 45} << "FN31PR";
+        QTest::newRow("GF05TJ") << QList<double>{-58, 22, 0, -34, 36, 0} << "GF05TJ";
+        QTest::newRow("JN45FL") << QList<double>{8, 27, 30, 45, 28, 45} << "JN45FL";
+        QTest::newRow("27 minutes 30 west") << QList<double>{-0.0, 27, 30, 45, 1, 15} << "IN95SA";
+        QTest::newRow("27 minutes 30 east") << QList<double>{0, 27, 30, 45, 1, 15} << "JN05FA";
+        QTest::newRow("28 minutes 45 south") << QList<double>{0, 2, 30, -0.0, 28, 45} << "JI09AM";
         QTest::newRow("south-west corner") << QList<double>{-180, 0, 0, -90, 0, 0} << "AA00AA";
         QTest::newRow("north-east corner") << QList<double>{179, 59, 59, 89, 59, 59} << "RR99XX";
-        QTest::newRow("south and west") << QList<double>{-73, 17, 30, -41, 43, 45} << "FE39PR";
+        QTest::newRow("south and west") << QList<double>{-72, 42, 30, -41, 43, 45} << "FE38PG";
         QTest::newRow("all empty") << QList<double>{0, 0, 0, 0, 0, 0} << "JJ00AA";
         // The east edge and the pole lie on the globe, in the last cell of their line.
         QTest::newRow("180 east, 90 north") << QList<double>{180, 0, 0, 90, 0, 0} << "RR99XX";
@@ -445,13 +479,28 @@ class TestConversions : public WindowTestCase {
         QTEST(locatorText(*l), "locator");
     }
 
+    // "-0" in a degree field makes the whole angle west or south: 0 30 0
+    // typed so is -0.5 degrees, in the fields west of Greenwich and south
+    // of the equator.
+    void minusZeroDegreesTurnTheAngle() {
+        const auto west = locatorOf(-0.0, 30, 0, 45, 0, 0), east = locatorOf(0, 30, 0, 45, 0, 0);
+        QVERIFY(west && east);
+        QCOMPARE(locatorText(*west), locatorText(*locatorOf(-0.5, 0, 0, 45, 0, 0)));
+        QCOMPARE(locatorText(*west).left(3), QString("IN9"));
+        QCOMPARE(locatorText(*east).left(3), QString("JN0"));
+        const auto south = locatorOf(0, 0, 0, -0.0, 30, 0);
+        QVERIFY(south);
+        QCOMPARE(locatorText(*south), locatorText(*locatorOf(0, 0, 0, -0.5, 0, 0)));
+        QCOMPARE(locatorText(*south).left(4), QString("JI09"));
+    }
+
     // The globe runs from -180 to 180 and from -90 to 90; a second beyond is off it.
     void coordinatesOffTheGlobeGiveNoLocator_data() {
         QTest::addColumn<QList<double>>("fields");
         QTest::newRow("a second east of 180") << QList<double>{180, 0, 1, 0, 0, 0};
         QTest::newRow("a second north of 90") << QList<double>{0, 0, 0, 90, 0, 1};
         QTest::newRow("latitude 91") << QList<double>{0, 0, 0, 91, 0, 0};
-        QTest::newRow("west of -180") << QList<double>{-180, 0, -1, 0, 0, 0};
+        QTest::newRow("a second west of 180") << QList<double>{-180, 0, 1, 0, 0, 0};
         QTest::newRow("south of -90") << QList<double>{0, 0, 0, -91, 59, 59};
         QTest::newRow("longitude 400") << QList<double>{400, 0, 0, 0, 0, 0};
         QTest::newRow("far west") << QList<double>{-1500, 0, 0, 0, 0, 0};
@@ -480,8 +529,8 @@ class TestConversions : public WindowTestCase {
         QCOMPARE(labelText(w, "lbllong"), QString("LONGITUDINE = 11\u00b0  2'  29\""));
         QCOMPARE(labelText(w, "lbllat"), QString("LATITUDINE    = 44\u00b0  38'  44\""));
 
-        type(back, "txtlongr", "-73");
-        type(back, "txtlonpr", "17");
+        type(back, "txtlongr", "-72");
+        type(back, "txtlonpr", "42");
         type(back, "txtlonse", "30");
         type(back, "txtlatgr", "41");
         type(back, "txtlatpr", "43");
@@ -603,6 +652,51 @@ class TestConversions : public WindowTestCase {
         QCOMPARE(w->focusWidget(), child(w, cursor));
         QFETCH(QString, label);
         QTEST(labelText(w, label), "shown");
+    }
+
+    // West and south as a radio amateur reads and types them: the minus
+    // stands for the whole angle, both ways, "-0" for less than a degree.
+    void locatorWindowsWestAndSouth_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown"); // label=text
+        auto coordinates = [](const char *lon, const char *lat) {
+            const QStringList l = QString(lon).split(' '), b = QString(lat).split(' ');
+            return QStringList{"txtlongr=" + l[0], "txtlonpr=" + l[1], "txtlonse=" + l[2], "txtlatgr=" + b[0],
+                               "txtlatpr=" + b[1], "txtlatse=" + b[2], "cmdcalcola"};
+        };
+        auto locator = [](const char *wwl) {
+            return QStringList{QString("lblwwl=il WORLD WIDE LOCATOR \u00e8 :  ") + wwl};
+        };
+        auto centre = [](const char *lon, const char *lat) {
+            return QStringList{QString("lbllong=LONGITUDINE = %1").arg(lon),
+                               QString("lbllat=LATITUDINE    = %1").arg(lat)};
+        };
+        // clang-format off
+        QTest::newRow("FN31PR") << "frmcoordinate" << QStringList{"txtwwl=FN31PR", "cmdcalcola"}
+                                << centre("-72\u00b0  42'  30\"", "41\u00b0  43'  45\"");
+        QTest::newRow("GF05TJ") << "frmcoordinate" << QStringList{"txtwwl=GF05TJ", "cmdcalcola"}
+                                << centre("-58\u00b0  22'  30\"", "-34\u00b0  36'  15\"");
+        QTest::newRow("JN45FL") << "frmcoordinate" << QStringList{"txtwwl=JN45FL", "cmdcalcola"}
+                                << centre("8\u00b0  27'  30\"", "45\u00b0  28'  45\"");
+        QTest::newRow("IO91WM, under a degree west") << "frmcoordinate" << QStringList{"txtwwl=IO91WM", "cmdcalcola"}
+                                                     << centre("-0\u00b0  7'  30\"", "51\u00b0  31'  14\"");
+        QTest::newRow("typed FN31PR") << "frmwwl" << coordinates("-72 42 30", "41 43 45") << locator("FN31PR");
+        QTest::newRow("typed GF05TJ") << "frmwwl" << coordinates("-58 22 0", "-34 36 0") << locator("GF05TJ");
+        QTest::newRow("typed JN45FL") << "frmwwl" << coordinates("8 27 30", "45 28 45") << locator("JN45FL");
+        QTest::newRow("0 27 30 W typed -0") << "frmwwl" << coordinates("-0 27 30", "45 1 15") << locator("IN95SA");
+        QTest::newRow("0 27 30 E") << "frmwwl" << coordinates("0 27 30", "45 1 15") << locator("JN05FA");
+        QTest::newRow("0 28 45 S typed -0") << "frmwwl" << coordinates("0 2 30", "-0 28 45") << locator("JI09AM");
+        // clang-format on
+    }
+    void locatorWindowsWestAndSouth() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+        Form *w = reopen(window);
+        takeSteps(w, steps);
+        for (const QString &line : shown)
+            QCOMPARE(labelText(w, line.section('=', 0, 0)), line.section('=', 1));
     }
 
     // --- copper wire ---

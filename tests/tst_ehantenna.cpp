@@ -51,7 +51,8 @@ class TestEhAntenna : public WindowTestCase {
             << QStringList{"7.05", "5", "3"}
             << QStringList{"lbldiametro=IL DIAMETRO DEL TUBO E' 5 cm.",
                            "lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 15,7 cm.",
-                           "lbldistanza=LA DISTANZA DEI DUE CILINDRI E' 5 cm.",
+                           // The distance equals the diameter, worked out: two digits at least.
+                           "lbldistanza=LA DISTANZA DEI DUE CILINDRI E' 5,0 cm.",
                            "lblc1=IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 64,9 pF",
                            "lblc2=IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 66,3 pF",
                            "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 7,7 uH",
@@ -68,10 +69,7 @@ class TestEhAntenna : public WindowTestCase {
                            "UN DIAMETRO DI mm 50",
                            "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 12,9 SPIRE SU UNA LUNGHEZZA DI mm. 30 E "
                            "UN DIAMETRO DI mm 50",
-                           "lbll=15,7",
-                           "lbll2=15,7",
-                           "lbld=5",
-                           "lbldd=5"};
+                           "lbll=15,7", "lbll2=15,7", "lbld=5", "lbldd=5,0"};
         QTest::newRow("14.2 MHz, 4 cm, 2 cm")
             << QStringList{"14.2", "4", "2"}
             << QStringList{"lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 12,56 cm.",

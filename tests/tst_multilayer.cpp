@@ -149,10 +149,12 @@ class TestMultilayer : public WindowTestCase {
         QCOMPARE(labelText(w, "lblspirestrato"), QString("le spire per strato sono 14,3"));
         QCOMPARE(labelText(w, "lblstratispire"), QString("gli strati sono 7,1"));
         QCOMPARE(labelText(w, "lblresistenza"), QString("la resistenza alla DC è Ohm 0,23"));
-        QCOMPARE(labelText(w, "lblr1"), QString("0,5 cm "));
-        QCOMPARE(labelText(w, "lblr2"), QString("1 cm"));
-        QCOMPARE(labelText(w, "lbllarg"), QString("1 cm"));
-        QCOMPARE(labelText(w, "lblspessore"), QString("0,5 cm"));
+        // The dimensions typed converted to centimetres and the thickness
+        // worked out, each with two digits at least.
+        QCOMPARE(labelText(w, "lblr1"), QString("0,50 cm "));
+        QCOMPARE(labelText(w, "lblr2"), QString("1,0 cm"));
+        QCOMPARE(labelText(w, "lbllarg"), QString("1,0 cm"));
+        QCOMPARE(labelText(w, "lblspessore"), QString("0,50 cm"));
 
         // The number field and the dimensions put the drawing back differently.
         type(w, "txtinput", "101");
@@ -165,6 +167,34 @@ class TestMultilayer : public WindowTestCase {
         type(w, "txtlarghezza", "11");
         QVERIFY(child(w, "Frame2")->isHidden());
         QCOMPARE(labelText(w, "lblspessore"), QString("Spessore"));
+    }
+
+    // The sketch's thickness is worked out from the radii: a size, free of
+    // the noise of the subtraction; the radii typed in millimetres show in
+    // centimetres with every digit.
+    void circularWindowSketch_data() {
+        QTest::addColumn<QString>("outer");
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("10.7 and 10.1 mm") << "10.7"
+                                          << "10.1" << QStringList{"lblr1=1,01 cm ", "lblr2=1,07 cm"};
+        QTest::newRow("10 and 5 mm") << "10"
+                                     << "5"
+                                     << QStringList{"lblr1=0,50 cm ", "lblr2=1,0 cm", "lblspessore=0,50 cm"};
+        QTest::newRow("1000 and 500 mm")
+            << "1000"
+            << "500" << QStringList{"lblr1=50 cm ", "lblr2=100 cm", "lblspessore=50 cm"};
+    }
+    void circularWindowSketch() {
+        QFETCH(QString, outer);
+        QFETCH(QString, inner);
+        QFETCH(QStringList, shown);
+        AlertRecorder alerts;
+        Form *w = reopen("frmbobinamulticircolare");
+        takeSteps(w, {"Option1_0", "txtinput=100", "txtraggiobobina=" + outer, "txtraggionucleo=" + inner,
+                      "txtlarghezza=10", "cmdcalcola"});
+        QVERIFY(alerts.alerts.empty());
+        CHECK_LABELS(w, shown);
     }
 
     void circularWindowInductance_data() {
@@ -337,9 +367,9 @@ class TestMultilayer : public WindowTestCase {
         QCOMPARE(labelText(w, "lblnspirestrato"), QString("LE SPIRE PER STRATO SONO 14,3"));
         QCOMPARE(labelText(w, "lblnstrati"), QString("GLI STRATI SONO  7,0"));
         QCOMPARE(labelText(w, "lblrdc"), QString("LA RESISTENZA ALLA CORRENTE CONTINUA E' 0,22 OHMS"));
-        QCOMPARE(labelText(w, "lblr1"), QString("0,5 cm "));
+        QCOMPARE(labelText(w, "lblr1"), QString("0,50 cm "));
         QCOMPARE(labelText(w, "lblr2"), QString("0,99 cm"));
-        QCOMPARE(labelText(w, "lbllarg"), QString("1 cm"));
+        QCOMPARE(labelText(w, "lbllarg"), QString("1,0 cm"));
         QCOMPARE(labelText(w, "lblspessore"), QString("0,49 cm"));
 
         type(w, "txtspire", "600");
@@ -776,6 +806,11 @@ class TestMultilayer : public WindowTestCase {
             {"circular, metres for millimetres", "frmbobinamulticircolare",
              "Option1_1;txtinput=100;txtraggiobobina=0.01;txtraggionucleo=0.005;txtlarghezza=0.01;cmdcalcola",
              "lbldiametrofilo=il diametro del filo è  0,00071 mm"},
+            // The sketch's thickness is worked out: free of the subtraction's
+            // noise (0,0599999999999998), two digits at least.
+            {"circular, radii close together", "frmbobinamulticircolare",
+             "Option1_0;txtinput=100;txtraggiobobina=10.7;txtraggionucleo=10.1;txtlarghezza=10;cmdcalcola",
+             "lblspessore=0,060 cm"},
             {"from wire, metres for millimetres", "frmmultilayercoil",
              "txtdiametrofilo=0.0007;txtraggionucleo=0.005;txtlarghezza=0.01;txtspire=100;cmdcalcola",
              "lbllunghezzafilo=L'AVVOLGIMENTO E' LUNGO CIRCA METRI 0,0047"},
@@ -847,7 +882,7 @@ class TestMultilayer : public WindowTestCase {
         CHECK_LABELS(
             c, QStringList({"lbloutput=" + inductance, "lbldiametrofilo=il diametro del filo è  1,00 mm",
                             "lblspirestrato=le spire per strato sono 10,0",
-                            "lblstratispire=gli strati sono 1,0", "lblspessore=0,1 cm"}));
+                            "lblstratispire=gli strati sono 1,0", "lblspessore=0,10 cm"}));
         QVERIFY(alerts.alerts.empty());
     }
 

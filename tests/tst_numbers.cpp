@@ -386,6 +386,8 @@ class TestNumbers : public QObject {
         row("count from 1 to 10 plain", count().plain(), 6.0, "6");
         row("minutes of an angle stay whole", wholeAngle(), 2.0, "2");
         row("whole degrees signed", wholeAngle(), -7.0, "-7");
+        row("under a degree west keeps its minus", wholeAngle(), -0.0, "-0");
+        row("no degrees east", wholeAngle(), 0.0, "0");
         // A size the window rounds whole is no count: two digits below 10,
         // floored at the second where the window floors.
         row("whole size floored at the second digit", wholeSize(Whole::Down).plain(), 8.48, "8,4");

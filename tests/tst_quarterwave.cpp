@@ -201,6 +201,13 @@ class TestQuarterWave : public WindowTestCase {
         QTest::newRow("3/4, 50 ohm, 28.5") << "frmbaluncoax3quarti" << 0 << "28.5"
                                            << "1,74 mt."
                                            << "5,22 mt.";
+        // Three quarters are worked out from the quarter shown: two digits at least.
+        QTest::newRow("3/4, 50 ohm, 49.5") << "frmbaluncoax3quarti" << 0 << "49.5"
+                                           << "1,0 mt."
+                                           << "3,0 mt.";
+        QTest::newRow("3/4, 50 ohm, 495") << "frmbaluncoax3quarti" << 0 << "495"
+                                          << "0,10 mt."
+                                          << "0,30 mt.";
     }
     void baluns() {
         QFETCH(QString, window);

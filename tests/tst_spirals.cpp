@@ -213,7 +213,6 @@ class TestSpirals : public WindowTestCase {
         QTest::addColumn<double>("thickness");
         QTest::addColumn<double>("inductance");
         QTest::newRow("10 turns, 10 to 30 mm") << 10.0 << 10.0 << 30.0 << 20.0 << 20.0 << 4.17;
-        QTest::newRow("equal radii") << 5.0 << 10.0 << 10.0 << 10.0 << 0.0 << 1.25;
         QTest::newRow("20 turns, 5 to 15 mm") << 20.0 << 5.0 << 15.0 << 10.0 << 10.0 << 8.33;
     }
     void flatSpiralWorked() {
@@ -243,6 +242,8 @@ class TestSpirals : public WindowTestCase {
         QTest::newRow("cancelling radii") << 1.0 << -19.0 << -9.0 << int(Verdict::MissingData);
         QTest::newRow("all negative") << -10.0 << -10.0 << -30.0 << int(Verdict::MissingData);
         QTest::newRow("radii inverted") << 10.0 << 12.0 << 10.0 << int(Verdict::Inverted);
+        // Equal radii leave no room for a turn between them.
+        QTest::newRow("equal radii") << 5.0 << 10.0 << 10.0 << int(Verdict::Inverted);
     }
     void flatSpiralRefusals() {
         QFETCH(double, turns);
@@ -275,20 +276,49 @@ class TestSpirals : public WindowTestCase {
         QCOMPARE(labelText(w, "lblspessore"), QString("SPESSORE"));
         QCOMPARE(labelText(w, "lblraggioesterno"), QString("30 mm"));
 
-        // The next result shows the line again; an equal pair of radii is accepted.
+        // The next result shows the line again.
         type(w, "txtnr", "5");
         type(w, "txtr1", "10");
-        type(w, "txtr2", "10");
+        type(w, "txtr2", "11");
         click(w, "cmdcalcola");
         QVERIFY(!child(w, "lblinduttanza")->isHidden());
-        QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("l'induttanza è µhenry    1,25"));
-        QCOMPARE(labelText(w, "lblspessore"), QString("0 mm"));
+        QCOMPARE(labelText(w, "lblspessore"), QString("1,0 mm"));
 
         reopen("frminduttanzaspirale");
         w = static_cast<frminduttanzaspirale *>(
             FormRegistry::instance().openInstance("frminduttanzaspirale"));
         QCOMPARE(labelText(w, "lblraggioesterno"), QString("raggio esterno"));
         QCOMPARE(labelText(w, "lblinduttanza"), QString());
+    }
+
+    // The mean radius and the thickness are worked out from the radii: sizes,
+    // free of the noise of the subtraction, two digits at least.
+    void flatSpiralDrawnSizes_data() {
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<QString>("outer");
+        QTest::addColumn<QString>("mean");
+        QTest::addColumn<QString>("thickness");
+        QTest::newRow("2 to 4") << "2"
+                                << "4"
+                                << "3,0 mm"
+                                << "2,0 mm";
+        QTest::newRow("10 to 30") << "10"
+                                  << "30"
+                                  << "20 mm"
+                                  << "20 mm";
+        QTest::newRow("2.25 to 2.5") << "2.25"
+                                     << "2.5"
+                                     << "2,38 mm"
+                                     << "0,25 mm";
+    }
+    void flatSpiralDrawnSizes() {
+        QFETCH(QString, inner);
+        QFETCH(QString, outer);
+        Form *w = reopen("frminduttanzaspirale");
+        takeSteps(w, {"txtnr=10", "txtr1=" + inner, "txtr2=" + outer, "cmdcalcola"});
+        QTEST(labelText(w, "lblmedio"), "mean");
+        QTEST(labelText(w, "lblspessore"), "thickness");
+        QCOMPARE(labelText(w, "lblraggioesterno"), QString(outer).replace('.', ',') + " mm");
     }
 
     // --- ferrite-rod transformer --------------------------------------------
@@ -429,6 +459,8 @@ class TestSpirals : public WindowTestCase {
             << "frminduttanzaspirale" << spiralInputs("10", "", "30") << "MANCANO DATI" << error << "txtnr";
         QTest::newRow("spiral: radii inverted") << "frminduttanzaspirale" << spiralInputs("10", "12", "10")
                                                 << "IL RAGGIO ESTERNO E' SEMPRE MAGGIORE" << error << "txtr1";
+        QTest::newRow("spiral: equal radii") << "frminduttanzaspirale" << spiralInputs("5", "10", "10")
+                                             << "IL RAGGIO ESTERNO E' SEMPRE MAGGIORE" << error << "txtr1";
         QTest::newRow("spiral: two negative radii")
             << "frminduttanzaspirale" << spiralInputs("1", "-19", "-9") << "MANCANO DATI" << error << "txtnr";
         QTest::newRow("spiral: all negative") << "frminduttanzaspirale" << spiralInputs("-10", "-30", "-10")
@@ -571,6 +603,12 @@ class TestSpirals : public WindowTestCase {
             // Metres typed for millimetres: 4 nH.
             {"spiral, 0.02 mm across", "frminduttanzaspirale", "txtnr=10;txtr1=0.01;txtr2=0.03;cmdcalcola",
              "lblinduttanza=l'induttanza è µhenry    0,0042"},
+            // The thickness and the mean radius are worked out, two digits at
+            // least and free of the subtraction's noise (0,200000000000003).
+            {"spiral, thickness of two radii close together", "frminduttanzaspirale",
+             "txtnr=10;txtr1=100.1;txtr2=100.3;cmdcalcola", "lblspessore=0,20 mm"},
+            {"spiral, mean radius from 1 to 10", "frminduttanzaspirale",
+             "txtnr=10;txtr1=2;txtr2=4;cmdcalcola", "lblmedio=3,0 mm"},
         };
         extremeRows(rows);
     }

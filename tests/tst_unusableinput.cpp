@@ -174,6 +174,74 @@ Form *openUnder(const QString &window, int option) {
     return f;
 }
 
+// ---- Worked-out figures shown as what they are --------------------------
+// A figure declared typed shows what the user typed into one of the fields,
+// the same number as the kit writes it; a figure the window works out is a
+// size, a reading or an exact value, never typed. And no figure shows the
+// noise of the arithmetic before it: a run of six or more 0s or 9s after a
+// significant digit, ended by one last digit (0,0599999999999998 for 0,060).
+
+bool showsArithmeticNoise(const QString &figureText) {
+    const int point = figureText.indexOf(QLocale().decimalPoint());
+    if (point < 0) return false;
+    QString digits; // integer and decimal digits, the run sought among the decimals
+    for (int i = 0; i < point; ++i)
+        if (figureText[i].isDigit()) digits += figureText[i];
+    const int decimalsFrom = digits.size();
+    for (int i = point + 1; i < figureText.size() && figureText[i].isDigit(); ++i)
+        digits += figureText[i];
+    static const QRegularExpression run(QStringLiteral("(?:0{6,}[1-9]|9{6,}[0-8])$"));
+    const QRegularExpressionMatch m = run.match(digits, decimalsFrom);
+    if (!m.hasMatch()) return false;
+    // 0,0000001 is a small value typed, not noise: the run follows a digit.
+    static const QRegularExpression significant(QStringLiteral("[1-9]"));
+    return digits.left(m.capturedStart()).contains(significant);
+}
+
+bool echoesATypedText(const QString &figureText, const QStringList &typedTexts) {
+    for (const QString &t : typedTexts) {
+        if (figureText == t) return true;
+        try {
+            if (figureText == writeFigure(figure::typed(), parseLeadingNumber(t)).text) return true;
+        } catch (...) { // a number too large to read is echoed by no figure
+        }
+    }
+    return false;
+}
+
+// The lines this step wrote (their text changed since `before`) whose figures
+// are noisy, or declared typed and showing no text typed in `typed`
+// ("field=text", as the steps name them).
+void recordWorkedOutFigureFaults(Form *f, const std::map<QString, std::pair<QString, bool>> &before,
+                                 const QStringList &typed, std::map<QString, QString> &faults) {
+    const ResultLines *table = f->resultTable();
+    if (!table) return;
+    QStringList typedTexts;
+    for (const QString &step : typed)
+        typedTexts << step.section(QLatin1Char('='), 1);
+    for (const ResultLines::Line &line : table->lines()) {
+        if (!line.label || !line.label->isVisibleTo(f) || line.written.isEmpty() ||
+            line.label->text() != line.written)
+            continue;
+        const auto was = before.find(line.label->objectName());
+        if (was != before.end() && was->second.first == line.written) continue;
+        for (int i = 0; i < MaxFigures && line.figures[i].kind != FigureKind::None; ++i) {
+            const QString text = line.figureTexts[i];
+            QString fault;
+            if (line.figures[i].kind != FigureKind::Word && showsArithmeticNoise(text))
+                fault = QStringLiteral("shows the noise of the arithmetic");
+            else if (line.figures[i].kind == FigureKind::Typed && !echoesATypedText(text, typedTexts))
+                fault = QStringLiteral("declared typed, but no field was typed so: a worked-out figure");
+            const QString where = f->objectName() + "." + line.key;
+            if (!fault.isEmpty() && !faults.count(where + " typed"))
+                faults[where + " typed"] =
+                    QStringLiteral("%1 \"%2\": %3 (%4) after %5")
+                        .arg(where, line.written.simplified(), fault, text, typed.join(' '));
+        }
+    }
+}
+// ---- end of the worked-out figures ---------------------------------------
+
 // Types into every field the text given for its place, computes, and
 // records what the window then shows against its table. The window, where
 // it is still open.
@@ -195,6 +263,7 @@ Form *typeAndCompute(Form *f, const QString &window, int option, Faults &faults,
         recordFaults(f, before,
                      (option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString()) + typed.join(' '),
                      faults.byLine);
+    if (f) recordWorkedOutFigureFaults(f, before.labels, typed, faults.byLine);
     return f;
 }
 
@@ -212,6 +281,26 @@ class TestUnusableInput : public QObject {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     }
     void cleanup() { closeAllForms(); }
+
+    // The noise the figures are checked for, and what is no noise.
+    void arithmeticNoiseIsTold_data() {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<bool>("noise");
+        QTest::newRow("a run of 9s") << "0,0599999999999998" << true;
+        QTest::newRow("a run of 0s") << "0,200000000000003" << true;
+        QTest::newRow("after the whole part") << "3,0000000000000004" << true;
+        QTest::newRow("grouped") << "1.234,5000000001" << true;
+        QTest::newRow("rounded") << "0,060" << false;
+        QTest::newRow("a small value") << "0,0000001" << false;
+        QTest::newRow("a small value's two digits") << "0,000000012" << false;
+        QTest::newRow("zeros to the end") << "1,1000000" << false;
+        QTest::newRow("a whole number") << "1000001" << false;
+        QTest::newRow("five in the run") << "0,2000003" << false;
+    }
+    void arithmeticNoiseIsTold() {
+        QFETCH(QString, figure);
+        QTEST(showsArithmeticNoise(figure), "noise");
+    }
 
     // Every field filled with a plausible magnitude under every combination of
     // signs (a seeded sample where there are many fields), under each option:

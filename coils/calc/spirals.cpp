@@ -9,8 +9,8 @@ FlatSpiral flatSpiral(double turns, double innerMm, double outerMm) {
     const double n = turns, r = innerMm, R = outerMm;
     if (checkPositive({n, r, R}) != Verdict::Computed) return {Verdict::MissingData};
     if (fewerThanOneTurn(n)) return {Verdict::TooSmall};
-    // Equal radii pass: a single ring of turns.
-    if (r > R) return {Verdict::Inverted};
+    // Equal radii leave no room between them for a single turn: no coil to wind.
+    if (r >= R) return {Verdict::Inverted};
     const double a = checked::finite((r + R) / 2);
     const double c = checked::finite(R - r);
     // a^2 N^2 / (8a + 11c) in inches becomes this in millimetres and microhenries.

@@ -4,7 +4,7 @@
 
 struct FlatSpiral {
     // MissingData for a value missing or negative, TooSmall for fewer than
-    // one turn, Inverted for an inner radius above the outer one.
+    // one turn, Inverted for an outer radius not above the inner one.
     Verdict verdict = Verdict::Computed;
     double meanRadius = 0; // mm
     double thickness = 0;  // mm, radial depth of the winding

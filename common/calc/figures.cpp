@@ -3,6 +3,7 @@
 #include "common/calc/faults.h"
 #include "common/calc/formatting.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -53,6 +54,9 @@ WrittenFigure writeFigure(const Figure &f, const FigureValue &value) {
     if (f.kind == FigureKind::Word) return {value.word, 0};
     if (value.isWord) throw ArithmeticFault(); // a word where a number stands
     const double v = checked::finite(value.number);
+    // The degrees carry the sign of the whole angle: less than a degree west
+    // or south is -0 degrees and its minutes.
+    if (f.staysWhole && v == 0 && std::signbit(v)) return {QLocale().negativeSign() + QLatin1Char('0'), v};
     if (f.staysWhole && std::fabs(v) >= 1) {
         const double whole = roundThroughText(v, 0);
         return {plainDecimals(whole), whole};

@@ -130,7 +130,8 @@ constexpr Figure angle(const char *mask) {
     return {FigureKind::Angle, FigureLayout::Mask, 0, mask};
 }
 // A whole part of an angle in degrees, minutes and seconds, signed: whole
-// from 1 up, as a count is, for 2' is two minutes, not a rounded 2,0.
+// from 1 up, as a count is, for 2' is two minutes, not a rounded 2,0. The
+// degrees carry the whole angle's sign, so a negative 0 shows as -0.
 constexpr Figure wholeAngle() {
     return {FigureKind::Angle, FigureLayout::Plain, 0, nullptr, Whole::Int16, false, true};
 }

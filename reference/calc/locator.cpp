@@ -1,5 +1,6 @@
 #include "reference/calc/locator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -23,21 +24,43 @@ QChar charOf(int code) {
     return code >= 128 && code < 160 ? QChar(cp1252High[code - 128]) : QChar(code);
 }
 
+// The sign belongs to the whole angle: 72.7083 degrees west is -72 degrees,
+// 42 minutes and 30 seconds, as a radio amateur reads and types it, and an
+// angle under one degree west or south keeps its minus on the degrees, -0.
+// East and north are floored as they always were. A west angle is split from
+// its magnitude in whole seconds, floored at twelve digits: the binary form
+// of a centre such as 72.708333... falls a hair short, and its seconds would
+// come out 29.99999...
+double floorAtTwelveDigits(double value) {
+    const double nearest = std::round(value);
+    return std::fabs(value - nearest) <= 1e-12 * std::max(1.0, std::fabs(value)) ? nearest
+                                                                                 : std::floor(value);
+}
+
 Sexagesimal splitDouble(double value) {
     Sexagesimal s;
-    s.degrees = std::floor(value);
-    const double t = (value - s.degrees) * 60;
-    s.minutes = std::floor(t);
-    s.seconds = std::floor((t - s.minutes) * 60);
+    if (!std::signbit(value)) {
+        s.degrees = std::floor(value);
+        const double t = (value - s.degrees) * 60;
+        s.minutes = std::floor(t);
+        s.seconds = std::floor((t - s.minutes) * 60);
+        return s;
+    }
+    const double seconds = floorAtTwelveDigits(-value * 3600);
+    const double degrees = std::floor(seconds / 3600);
+    s.degrees = -degrees;
+    s.minutes = std::floor((seconds - degrees * 3600) / 60);
+    s.seconds = seconds - degrees * 3600 - s.minutes * 60;
     return s;
 }
 
 Sexagesimal splitSingle(float value) {
+    const float magnitude = std::fabs(value);
     Sexagesimal s;
-    const float d = std::floor(value);
-    const float t = (value - d) * 60.0f;
+    const float d = std::floor(magnitude);
+    const float t = (magnitude - d) * 60.0f;
     const float m = std::floor(t);
-    s.degrees = d;
+    s.degrees = std::copysign(d, value);
     s.minutes = m;
     s.seconds = std::floor((t - m) * 60.0f);
     return s;
@@ -89,8 +112,12 @@ LocatorCentre locatorCentre(const LocatorCodes &c) {
 
 std::optional<LocatorCodes> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds,
                                       double latDegrees, double latMinutes, double latSeconds) {
-    const double lon = lonDegrees + (lonMinutes * 60 + lonSeconds) / 3600;
-    const float lat = static_cast<float>(latDegrees + (latMinutes * 60 + latSeconds) / 3600);
+    // A minus on the degrees, "-0" too, makes the whole angle west or south.
+    const auto angle = [](double degrees, double minutes, double seconds) {
+        return std::copysign(std::fabs(degrees) + (minutes * 60 + seconds) / 3600, degrees);
+    };
+    const double lon = angle(lonDegrees, lonMinutes, lonSeconds);
+    const float lat = static_cast<float>(angle(latDegrees, latMinutes, latSeconds));
     // The globe runs from -180 to 180 and from -90 to 90. Written so that a
     // value that is not a number falls outside too.
     if (!(lon >= -180 && lon <= 180) || !(lat >= -90.0f && lat <= 90.0f)) return std::nullopt;

@@ -5,8 +5,9 @@
 #include <array>
 #include <optional>
 
-// Degrees, minutes and seconds as the windows show them: the degrees are the
-// whole number at or below the value, minutes and seconds are added to them.
+// Degrees, minutes and seconds as the windows show them: the sign belongs to
+// the whole angle and stands on the degrees (-0 for less than a degree west or
+// south); minutes and seconds are the magnitude's, floored.
 struct Sexagesimal {
     double degrees = 0, minutes = 0, seconds = 0;
 };
@@ -30,7 +31,9 @@ QString locatorText(const LocatorCodes &codes);
 // The centre of the sub-square of a locator.
 LocatorCentre locatorCentre(const LocatorCodes &codes);
 
-// The locator of the sub-square holding the coordinates, the east edge and
+// The locator of the sub-square holding the coordinates, the angles read as
+// typed: a minus on the degrees, "-0" too, makes the whole angle west or
+// south, the minutes and seconds adding to its magnitude. The east edge and
 // the pole in the last cell of their line; nothing for a longitude outside
 // -180 to 180, a latitude outside -90 to 90 (as held in single precision), or
 // a value that is not a number.
