@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <algorithm>
 
 void setTextColour(QWidget *w, const QColor &colour) {
     QPalette p = w->palette();
@@ -150,8 +151,7 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, TwipRect r, const Loo
     return list;
 }
 
-namespace {
-void settleTabStops(const QWidget *group) {
+void settleOptionTabStops(const QWidget *group) {
     if (!group) return;
     QList<QRadioButton *> members;
     bool anyChosen = false;
@@ -167,12 +167,11 @@ void settleTabStops(const QWidget *group) {
         if (policy != option->focusPolicy()) option->setFocusPolicy(policy);
     }
 }
-} // namespace
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {
     // A member added after the group's choice is made is no tab stop either.
-    settleTabStops(parent);
-    QObject::connect(this, &QAbstractButton::toggled, this, [this] { settleTabStops(parentWidget()); });
+    settleOptionTabStops(parent);
+    QObject::connect(this, &QAbstractButton::toggled, this, [this] { settleOptionTabStops(parentWidget()); });
 }
 
 void OptionButton::focusInEvent(QFocusEvent *event) {
@@ -183,27 +182,63 @@ void OptionButton::focusInEvent(QFocusEvent *event) {
         setChecked(true);
 }
 
+namespace {
+// The member of a control array, by the index its name ends with ("Option1_3");
+// a lone option counts as the first.
+int memberIndex(const QWidget *option) {
+    bool number = false;
+    const int index = option->objectName().section(QLatin1Char('_'), -1).toInt(&number);
+    return number ? index : 0;
+}
+
+// The options of the group in its own order: each control array by its
+// members' indices, whatever the layout on the screen, the arrays in the
+// order they were made.
+QList<QRadioButton *> groupInOrder(const QWidget *group) {
+    QList<QRadioButton *> members;
+    QStringList arrays;
+    for (QObject *child : group->children())
+        if (auto *option = qobject_cast<QRadioButton *>(child); option && option->autoExclusive()) {
+            members << option;
+            const QString array = option->objectName().section(QLatin1Char('_'), 0, -2);
+            if (!arrays.contains(array)) arrays << array;
+        }
+    std::stable_sort(members.begin(), members.end(), [&arrays](const QRadioButton *a, const QRadioButton *b) {
+        const auto arrayOf = [&arrays](const QRadioButton *o) {
+            return arrays.indexOf(o->objectName().section(QLatin1Char('_'), 0, -2));
+        };
+        if (arrayOf(a) != arrayOf(b)) return arrayOf(a) < arrayOf(b);
+        return memberIndex(a) < memberIndex(b);
+    });
+    return members;
+}
+} // namespace
+
 void OptionButton::keyPressEvent(QKeyEvent *event) {
     const int key = event->key();
-    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
-        return QRadioButton::keyPressEvent(event);
-    // Qt clicks the option an arrow moves to and only then gives it the
-    // focus, undoing the handler's own move of the cursor (into the field
-    // the choice emptied, say). The handler's move wins, as after a click.
-    QPointer<QWidget> movedTo;
-    const QPointer<QWidget> group = parentWidget();
-    const auto watch =
-        QObject::connect(qApp, &QApplication::focusChanged, this, [&movedTo, group](QWidget *, QWidget *now) {
-            const bool option = now && now->parentWidget() == group && qobject_cast<QRadioButton *>(now);
-            if (now && !option) movedTo = now;
-        });
-    QRadioButton::keyPressEvent(event);
-    QObject::disconnect(watch);
+    const bool arrow =
+        key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    if (!arrow || !parentWidget()) return QRadioButton::keyPressEvent(event);
+    // Qt moves to the option that lies that way on the screen, so Down does
+    // nothing in a row and Right jumps a column of a grid; the group's own
+    // order holds instead: Down and Right the next, Up and Left the previous.
     // Past the group's last member the arrow stays with the group, as on a
     // large screen, rather than scrolling the page off the option it is on.
-    if (hasFocus()) event->accept();
-    if (movedTo && movedTo->isVisible() && movedTo->isEnabled() && movedTo->window() == window())
-        movedTo->setFocus(Qt::OtherFocusReason);
+    event->accept();
+    const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+    const QList<QRadioButton *> members = groupInOrder(parentWidget());
+    const qsizetype here = members.indexOf(this);
+    QRadioButton *next = nullptr;
+    for (qsizetype i = here + (forward ? 1 : -1); here >= 0 && i >= 0 && i < members.size() && !next;
+         i += forward ? 1 : -1)
+        if (members[i]->isVisibleTo(window()) && members[i]->isEnabled()) next = members[i];
+    if (!next) return;
+    // The choice runs as a click; where its handler moves the cursor (into
+    // the field the choice emptied, say) that move wins, as after a click.
+    const QPointer<QWidget> self = this, target = next;
+    next->click();
+    if (self && target && window()->focusWidget() == this)
+        target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 OptionButton *OptionArray::add(QWidget *parent, int index, const QString &caption, TwipRect r,

@@ -87,8 +87,10 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, TwipRect r, const Loo
 // design, by code, by the opening focus or by a click) it is the group's only
 // tab stop, so Tab and Shift+Tab pass the group without choosing another;
 // the arrow keys still move within it and choose. A group with nothing
-// chosen has every member a tab stop. An arrow key chooses as a click does,
-// with the handler's move of the cursor.
+// chosen has every member a tab stop. The arrow keys follow the group's own
+// order (a control array's indices), whatever its layout: Down and Right
+// choose the next member, Up and Left the previous, each as a click does,
+// with the handler's move of the cursor; past either end they stay.
 class OptionButton : public QRadioButton {
   public:
     explicit OptionButton(const QString &caption, QWidget *parent = nullptr);
@@ -97,6 +99,10 @@ class OptionButton : public QRadioButton {
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+// Makes the group's chosen option its only tab stop, or every member one
+// while none is chosen, as the options themselves do when the choice changes.
+void settleOptionTabStops(const QWidget *group);
 
 // A control array of option buttons: members are named name_index. Buttons
 // with the same parent exclude each other, whatever array they belong to.

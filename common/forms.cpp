@@ -28,6 +28,24 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+// Whether any of the control lies within its window's visible area: the
+// client area, or the whole page where the window scrolls, and inside every
+// frame that holds it. One wholly outside is there for no one to see, like
+// the worked example below a window shown at its smaller size.
+bool liesInView(const QWidget *w, const Form *form) {
+    const QWidget *surface = form->scrollArea() ? form->scrollArea()->widget() : form;
+    if (!surface || !surface->isAncestorOf(w)) return true;
+    QRect r = w->rect();
+    for (const QWidget *c = w; c != surface; c = c->parentWidget()) {
+        r.translate(c->pos());
+        r &= c->parentWidget()->rect();
+        if (r.isEmpty()) return false;
+    }
+    return true;
+}
+} // namespace
+
 QRect twips(int left, int top, int width, int height) {
     const int l = px(left), t = px(top);
     return QRect(l, t, px(left + width) - l, px(top + height) - t);
@@ -159,7 +177,7 @@ void Form::putCursorAfterFault() {
         for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
             auto *field = qobject_cast<QLineEdit *>(w);
             if (field && isAncestorOf(field) && field->isVisibleTo(this) && field->isEnabled() &&
-                !field->isReadOnly() && (field->focusPolicy() & Qt::TabFocus)) {
+                !field->isReadOnly() && (field->focusPolicy() & Qt::TabFocus) && liesInView(field, this)) {
                 target = field;
                 break;
             }
@@ -256,6 +274,25 @@ bool pressFocusedButton(QWidget *window, QKeyEvent *event) {
 
 void Form::keyPressEvent(QKeyEvent *event) {
     if (!pressFocusedButton(this, event)) QWidget::keyPressEvent(event);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    // Qt's Tab visits every control that is shown, wherever it lies: the
+    // ones outside the visible area stop being tab stops while Qt moves on.
+    std::vector<QPointer<QWidget>> outside;
+    for (QWidget *w : findChildren<QWidget *>())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !liesInView(w, this)) {
+            outside.emplace_back(w);
+            w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+        }
+    const bool moved = QWidget::focusNextPrevChild(next);
+    for (const QPointer<QWidget> &w : outside)
+        if (w) w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() | Qt::TabFocus));
+    // An option outside is a stop again only as its group's choice says,
+    // which the move may have changed.
+    for (const QPointer<QWidget> &w : outside)
+        if (w && qobject_cast<QRadioButton *>(w.data())) settleOptionTabStops(w->parentWidget());
+    return moved;
 }
 
 namespace {
@@ -478,7 +515,7 @@ void Form::applyOpeningFocus() {
     m_openingFocusDone = true;
     QWidget *w = nullptr;
     for (QWidget *c = nextInFocusChain(); c && c != this && !w; c = c->nextInFocusChain())
-        if (c != m_scroll && !c->isWindow() && isTabStop(c, this)) w = c;
+        if (c != m_scroll && !c->isWindow() && isTabStop(c, this) && liesInView(c, this)) w = c;
     if (!w && m_scroll && (m_scroll->focusPolicy() & Qt::TabFocus)) w = m_scroll;
     if (!w) return;
     m_openingFocus = w;

@@ -96,6 +96,9 @@ class Form : public QWidget {
     // Return and Enter press the button or clickable picture that has the
     // focus, as Space does; a text field keeps its own use of them.
     void keyPressEvent(QKeyEvent *event) override;
+    // Tab and Shift+Tab pass over a control that lies wholly outside the
+    // window's visible area (below a window shown at its smaller size).
+    bool focusNextPrevChild(bool next) override;
 
   private:
     friend class FormRegistry;

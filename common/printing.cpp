@@ -46,14 +46,15 @@ void printImage(QWidget *window) {
         alertBox(QStringLiteral("LA STAMPANTE NON RISPONDE: IMPOSSIBILE STAMPARE"), Titles::advice);
         return;
     }
-    // The window at its size on screen (96 dots an inch), shrunk only if the page is smaller.
+    // The window at its size on screen (96 dots an inch), shrunk only if the
+    // page is smaller. On a screen at 200 % the image holds two pixels for
+    // each of the window's: its size on paper follows the window's own
+    // size, and the extra pixels only sharpen it.
     const QRect page = painter.viewport();
-    QSize size = image.size() * (printer.resolution() / 96.0);
+    QSize size = (image.deviceIndependentSize() * (printer.resolution() / 96.0)).toSize();
     if (size.width() > page.width() || size.height() > page.height())
         size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawPixmap(0, 0, image);
+    painter.drawPixmap(QRect(page.topLeft(), size), image);
     painter.end();
 }
 } // namespace

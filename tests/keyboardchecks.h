@@ -221,10 +221,11 @@ inline QString unreachablePart(const QString &name) {
 }
 
 // Keys as users pressed them. Each row: the window, the keys ("Tab",
-// "S-Tab", "Return", "Up", "Down", "@name" puts the cursor into a control as
-// a click does, anything else is typed where the cursor is), the options then
-// chosen, the texts then shown ("name=text", a list's its text, "|" apart),
-// and the control the cursor ends on, where it matters.
+// "S-Tab", "Return", "Up", "Down", "Left", "Right", "@name" puts the cursor
+// into a control as a click does, anything else is typed where the cursor
+// is), the options then chosen, the texts then shown ("name=text", a list's
+// its text, "name:shown" or "name:hidden", "|" apart), and the control the
+// cursor ends on, where it matters.
 struct UserKeys {
     const char *window, *keys, *chosen, *texts, *focus;
 };
@@ -243,6 +244,48 @@ inline const UserKeys usersKeys[] = {
      "txtfrequenza"},
     {"frmmils", "@txtinput 14 S-Tab Down 7", "Option1_1", "txtinput=7", "txtinput"},
     {"frmfrequenzametri", "@txtinput 14 S-Tab Down 7", "Option1_1", "txtinput=7", "txtinput"},
+    // The arrow keys follow the group's own order, whatever its layout: Down
+    // and Right choose the next option, Up and Left the previous, each as a
+    // click does (what the choice does shows in the texts), and past either
+    // end the choice stays. Groups laid out in a row:
+    {"frmvolt", "@txtinput 230 @Option2_0 Down", "Option1_0 Option2_1", "txtinput=", "Option2_1"},
+    {"frmantcoaxmulti", "@txtf1 14.2 @txtf2 7.05 @txtdiametro 5 @txtn 6 @Option1_0 Down @cmdcalcola Return",
+     "Option1_1", "lblcap=la capacit\u00e0 \u00e8 pF: 99,99", ""},
+    {"frmcapantvert", "@Option1_0 Down", "Option1_1", "txtdistanza:shown|lbldistanza:shown", "Option1_1"},
+    {"frmcapantvert", "@Option1_0 Down Up", "Option1_0", "txtdistanza:hidden", "Option1_0"},
+    {"frmloop",
+     "@txtdiametro 100 @txtsezione 22 @txtmhz 7.05 @txtwatt 100 @Option1_0 Down @cmdcalcola Return",
+     "Option1_1", "lblfantasma=ANTENNA LOOP DI FORMA OTTAGONALE di area mq.: ", ""},
+    {"frmadattatori", "@txtf 14 @txtimpantenna 100 @Option1_0 Down @cmdcalcola Return", "Option1_1",
+     "lblimpadattatore=IMPEDENZA DELL'ADATTATORE : OHM  86,6", ""},
+    {"frmreszener", "@txtvcc 12 @txtvz 5.1 @txtma 10 @Option1_0 Down Down @cmdcalcola Return", "Option1_2",
+     "lblohm=138 ohm", ""},
+    {"frmreszener", "@Option1_0 Down Down Down", "Option1_2", "", "Option1_2"},
+    {"frmresistenzarf", "@txtdiametro 1 @txtlunghezza 10 @txtfrequenza 14 @Option1_0 Down @cmdcalcola Return",
+     "Option1_1", "lblohm=LA RESISTENZA OHMICA E' 4,0022  OHM", ""},
+    // Groups laid out in a grid, by columns:
+    {"frmresistenzakm", "@txtdiametro 1 @Option1_0 Right @cmdcalcola Return", "Option1_1",
+     "lblresistenza=LA RESISTENZA ELETTRICA E'  35,65 Ohm PER Km", ""},
+    {"frmresistenzakm", "@txtdiametro 1 @Option1_0 Down Down Down @cmdcalcola Return", "Option1_3",
+     "lblresistenza=LA RESISTENZA ELETTRICA E'  623,89 Ohm PER Km", ""},
+    {"frmresistenzakm", "@Option1_0 Up Left", "Option1_0", "", "Option1_0"},
+    {"frmcostruzionecondensatori", "@txtsuperficie 100 @txtdistanza 1 @Option1_0 Right @cmdcalcola Return",
+     "Option1_1", "lblcapacit\u00e0=LA CAPACITA' DEL CONDENSATORE E' CIRCA : 477,9  pF", ""},
+    {"frmcostruzionecondensatori", "@Option1_0 Down Down Down Down Down Left", "Option1_4", "", "Option1_4"},
+    // Groups laid out in a column:
+    {"frmdB", "Right", "Option1_1", "lblinput1=TENSIONE ENTRATA", "Option1_1"},
+    {"frmdB", "Right Right Left", "Option1_1", "lblinput1=TENSIONE ENTRATA", "Option1_1"},
+    {"frmdB", "Right Right Right", "Option1_2", "lblinput1=POTENZA ENTRATA", "Option1_2"},
+    {"frmlooprettangolare", "@txtfrequenza 14 S-Tab Right 7", "Option1_1", "txtfrequenza=7", "txtfrequenza"},
+    // A control below the window's lower edge is no tab stop until the
+    // window grows to show it, and none again once it shrinks back.
+    {"frmdB", "S-Tab", "Option1_0", "", "cmdesci"},
+    {"frmdB", "@cmdesci Tab 5", "Option1_0", "txtvoltesempio=", "Option1_0"},
+    {"frmdB", "@txtinput1 6 @cmdcalcola Return Tab Tab 2", "Option1_0", "txtvoltesempio=2|Label9=3,99",
+     "txtvoltesempio"},
+    {"frmdB", "@txtinput1 6 @cmdcalcola Return @Option1_0 Down S-Tab", "Option1_1", "", "cmdesci"},
+    {"frmdB", "@txtinput1 6 @cmdcalcola Return @Option1_0 Down @cmdesci Tab 5", "Option1_1",
+     "txtvoltesempio=", "Option1_1"},
     // The option an arrow key reaches comes into view whole, past the last one too.
     {"frmbobine", "Down Down", "Option1_1", "", "Option1_1"},
     {"frmbobine", "S-Tab Tab Down Down Down", "Option1_1", "", "Option1_1"},
@@ -272,11 +315,10 @@ inline QString userKeysFault(const UserKeys &row) {
     Form *f = openActive(QString::fromUtf8(row.window));
     if (!f) return {};
     for (const QString &key : QString::fromUtf8(row.keys).split(QLatin1Char(' '))) {
-        static const std::pair<const char *, Qt::Key> named[] = {{"Tab", Qt::Key_Tab},
-                                                                 {"S-Tab", Qt::Key_Backtab},
-                                                                 {"Return", Qt::Key_Return},
-                                                                 {"Up", Qt::Key_Up},
-                                                                 {"Down", Qt::Key_Down}};
+        static const std::pair<const char *, Qt::Key> named[] = {
+            {"Tab", Qt::Key_Tab},    {"S-Tab", Qt::Key_Backtab}, {"Return", Qt::Key_Return},
+            {"Up", Qt::Key_Up},      {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},
+            {"Right", Qt::Key_Right}};
         const auto it = std::find_if(std::begin(named), std::end(named),
                                      [&](const auto &n) { return key == QLatin1String(n.first); });
         if (it != std::end(named)) {
