@@ -874,8 +874,9 @@ class TestLayers : public QObject {
         row("a window refuses the test library", "levels/zener.cpp", "<QtTest>", false);
         row("a window refuses a library of no layer", "levels/zener.cpp", "<boost/optional.hpp>", false);
         row("a window refuses a header of the tree angled", "levels/zener.cpp", "<levels/zener.h>", false);
-        row("a window refuses another topic", "levels/decibels.cpp", "\"../antennas/antennalayouts.h\"",
-            false);
+        row("a window refuses another topic", "levels/zener.cpp", "\"antennas/antennalayouts.h\"", false);
+        row("a window refuses another topic by a step up", "levels/decibels.cpp",
+            "\"../antennas/antennalayouts.h\"", false);
         row("a window refuses another topic by an include root", "levels/zener.cpp",
             "<../../../antennas/antennalayouts.h>", false);
         row("a window refuses a header of no file", "levels/zener.cpp", "\"levels/nothere.h\"", false);
