@@ -67,8 +67,9 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     // The stage: divider R1-R2 on the base, R3 to the collector, R4 in the
     // emitter, C1 in and C2 out.
     auto *d = new Schematic(this);
-    // The Vcc rail ends where R3 takes it.
-    d->pen(Colours::black).line(6600, 1320, 8100, 1320);
+    // The Vcc rail comes in at its terminal, as the signal does, and ends
+    // where R3 takes it.
+    d->pen(Colours::black).terminal({6645, 1320}).line(6690, 1320, 8100, 1320);
     d->line(7200, 1320, 7200, 1560).resistor({7200, 1560}, {7200, 2280}).line(7200, 2280, 7200, 2760);
     d->line(7200, 2760, 7200, 3000).resistor({7200, 3000}, {7200, 3720}).line(7200, 3720, 7200, 3960);
     d->ground({7200, 3960});

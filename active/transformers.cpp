@@ -283,11 +283,19 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     drawing->pen(Colours::black, 2).circle(4680, 2160, 600);
     drawing->pen(Colours::black).line(4380, 2640, 4980, 2640).line(4440, 1800, 4920, 1800);
     drawing->pen(Colours::black, 1, Qt::DashLine).line(4380, 2220, 4980, 2220);
-    drawing->pen(Colours::black)
-        .line(4680, 1800, 4680, 960)
-        .line(4680, 960, 6360, 960)
-        .line(4680, 2640, 4680, 3360);
-    drawing->ground({4680, 3360});
+    drawing->pen(Colours::black).line(4680, 1800, 4680, 960).line(4680, 960, 6360, 960);
+    // The grid comes in from the driver's terminal and has its DC path, the
+    // grid leak, to ground; the cathode resistor, bypassed, biases the grid
+    // negative against the cathode. All three return on one line to ground.
+    constexpr int grid = 2220, gridLeak = 3780, cathodeJoint = 2880, bypass = 4200, earth = 3720;
+    drawing->terminal({3630, grid}).line(3675, grid, 4380, grid).dot({gridLeak, grid});
+    drawing->resistor({gridLeak, grid}, {gridLeak, earth});
+    drawing->line(4680, 2640, 4680, cathodeJoint).dot({4680, cathodeJoint});
+    drawing->resistor({4680, cathodeJoint}, {4680, earth});
+    drawing->line(4680, cathodeJoint, bypass, cathodeJoint)
+        .electrolytic({bypass, cathodeJoint}, {bypass, earth});
+    drawing->line(gridLeak, earth, 4680, earth).dot({bypass, earth}).line(bypass, earth, bypass, earth + 120);
+    drawing->ground({bypass, earth + 120});
     // Primary and secondary as rows of small circles either side of a bar core.
     for (int i = 0; i < 8; ++i)
         drawing->circle(6360, 1080 + i * 240, 110);

@@ -104,11 +104,12 @@ frmcodextrasfusa::frmcodextrasfusa(State &) {
     makeLabel(this, QStringLiteral("Label35"),
               QStringLiteral("CODICE COLORI TRASFORMATORI DI MEDIA FREQUENZA"), {7920, 120, 7200, 255},
               Looks::darkBlueTitle);
-    drawCore(*d, 11160, 720, 3240);
-    drawWinding(this, *d, names, {10920, 1200, 2640}, 9720, 9000, 720,
+    // Its windings couple through air, tuned at most by a ferrite slug, never
+    // through laminated iron: the two coils face each other with no core bars.
+    drawWinding(this, *d, names, {11040, 1200, 2640}, 9720, 9000, 720,
                 {QStringLiteral("BLU"), QStringLiteral("ROSSO")});
     makeLabel(this, names.next(), QStringLiteral("ALLA PLACCA"), {7920, 1800, 1575, 255}, Looks::hint);
-    drawWinding(this, *d, names, {11640, 1200, 2640}, 12720, 12840, 2400,
+    drawWinding(this, *d, names, {11520, 1200, 2640}, 12720, 12840, 2400,
                 {QStringLiteral("VERDE  ALLA GRIGLIA O DIODO"),
                  QStringLiteral("VERDE e NERO RETT. ONDA INTERA"),
                  QStringLiteral("NERO  ALLA GRIGLIA O DIODO")});
@@ -144,20 +145,24 @@ frmautotraserieu::frmautotraserieu(State &) {
         {240, 120, 14520, 255}, Looks::darkBlueTitle);
 
     auto *d = new Schematic(this);
-    constexpr int coilX = 4800, top = 1200, bottom = 7800, chassis = 8520, leadEnd = 5520;
-    // The winding: a row of turns beside its core bar, far enough from it for
-    // a lead to run between them.
+    // The winding: a row of whole turns, 240 each, beside its core bar, far
+    // enough from it for a lead to run between them; its last turn ends on
+    // the chassis lead, which every supply returns through.
+    constexpr int turn = 240, coilX = 4800, top = 1200, bottom = top + 28 * turn, chassis = 8520,
+                  leadEnd = 5520;
     constexpr int channel = coilX - 270;
     d->pen(iron).fill(iron).rect(channel - 270, top, 120, bottom - top).fill(QColor()).pen(Colours::black);
-    for (int y = top + 120; y <= bottom - 120; y += 240)
-        d->circle(coilX, y, 120);
+    for (int y = top + turn / 2; y < bottom; y += turn)
+        d->circle(coilX, y, turn / 2);
     d->line(coilX, bottom, coilX, chassis).line(2400, chassis, 13800, chassis).ground({coilX, chassis});
 
-    // A tap leaves the winding between two turns, a joint of three; the top
-    // lead only carries the winding's end on into its line.
+    // A tap leaves the winding from a turn's side, or from where two turns
+    // meet, a joint of three; the top lead only carries the winding's end on
+    // into its line.
     auto tap = [&](int y, const QString &caption, bool between = true) {
-        d->line(coilX + 120, y, leadEnd, y);
-        if (between) d->dot({coilX + 120, y});
+        const int from = (y - top) % turn == 0 ? coilX : coilX + turn / 2;
+        d->line(from, y, leadEnd, y);
+        if (between) d->dot({from, y});
         makeLabel(this, names.next(), caption, {5040, y - 300, 2055, 255}, Looks::hint);
     };
     // Heaters in a row from x, each labelled above, joined by the wire.
@@ -174,7 +179,6 @@ frmautotraserieu::frmautotraserieu(State &) {
 
     d->terminal({leadEnd + 45, top});
     tap(top, QStringLiteral("220 V"), false);
-    d->line(coilX, top, coilX + 120, top);
     tap(2040, QStringLiteral("160V  100 mA"));
     d->terminal({leadEnd + 45, 2040});
 

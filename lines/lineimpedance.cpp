@@ -111,10 +111,15 @@ void LineImpedanceWindow::drawSection(Section section) {
         tag("Label1", "d", 7620, 1680);
         break;
     case Section::ScreenedPair:
-        s->pen(plane, 6).circle(7620, 1800, 1200).pen(Colours::black);
+        // D is the screen's bore: the wall, 6 px thick, stands outside the
+        // radius it measures, and dotted lines carry the bore's edge down to
+        // the dimension below the section.
+        s->pen(plane, 6).circle(7620, 1800, 1245).pen(Colours::black);
         wire(7140, 1800, 150);
         wire(8100, 1800, 150);
-        s->dimension(7140, 1440, 8100, 1440)
+        s->pen(Colours::black, 1, Qt::DotLine).line(6420, 1800, 6420, 3240).line(8820, 1800, 8820, 3240);
+        s->pen(Colours::black)
+            .dimension(7140, 1440, 8100, 1440)
             .dimension(6420, 3180, 8820, 3180)
             .dimension(6990, 2160, 7290, 2160);
         tag("Label4", "D", 7620, 3420);

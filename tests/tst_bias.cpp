@@ -39,16 +39,21 @@ class TestBias : public WindowTestCase {
         QCOMPARE(formatMask(commonEmitterBias(12, 47000, 10, 100).r1, "####,### "), QString("212,394 "));
     }
 
-    // The Vcc rail ends where R3 takes it: no lead on past it, and no dot on
-    // its corner.
+    // The Vcc rail comes in at a terminal, as the input and the output do,
+    // and ends where R3 takes it: no lead on past it, and no dot on its
+    // corner.
     void vccRailEndsAtR3() {
         const QImage ink = screen::drawingsAlone(openForm<Form>("frmpolarizztransistor"));
-        constexpr int rail = 1320, r3 = 8100;
+        constexpr int rail = 1320, r3 = 8100, terminal = 6645;
         QVERIFY(screen::inked(ink, r3 - 120, rail));
         for (int x = r3 + 60; x <= 9000; x += 60)
             QVERIFY2(!screen::inked(ink, x, rail), qPrintable(QString::number(x)));
         QVERIFY(!screen::dotted(ink, {r3, rail}));
         QVERIFY(screen::dotted(ink, {7200, rail}));
+        // The terminal: a ring round an empty centre, the rail leaving its right side.
+        QVERIFY(!screen::inked(ink, terminal, rail));
+        QVERIFY(screen::inked(ink, terminal, rail - 45) && screen::inked(ink, terminal, rail + 45));
+        QVERIFY(screen::inked(ink, terminal - 45, rail) && screen::inked(ink, terminal + 90, rail));
     }
 
     void gainAndRounding_data() {

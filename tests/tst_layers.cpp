@@ -7,7 +7,9 @@
 // including file or under an include root, and names a file of the tree; an
 // angled one names the C++ library or a Qt module the layer links; no
 // include steps up with "..". The links are read from CMakeLists.txt, where
-// the build takes them.
+// the build takes them. And each file includes the headers of the tree whose
+// names it uses, which its batch could otherwise hide. ./test runs this
+// program before it builds the program.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QSet>
 #include <QTextStream>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -366,42 +369,37 @@ QString declaredName(QString statement) {
     return m.captured(2);
 }
 
-// What one source gives the files compiled with it: the names it declares
-// with internal linkage at namespace scope (in an anonymous namespace, or
-// static, const or constexpr outside any namespace), each with its line,
-// and, as a name of their own, each macro it defines and each namespace it
-// opens with "using namespace" outside a function.
-struct FileLocal {
-    QString name;
+// Each statement of a source at namespace scope, as `take` gets it: its
+// text (a declaration, or what opens a block), the scope it stands in, its
+// line and whether it opens a block; and each directive, to the end of its
+// line. Comments and literals are blanked first, so the walk sees code alone.
+enum class Scope { File, Anonymous, Named, Other };
+struct Statement {
+    QString text;
+    Scope scope;
     int line;
+    bool opensBlock;
 };
-QList<FileLocal> fileLocalNames(const QString &source) {
+void walkNamespaceScope(const QString &source, const std::function<void(const Statement &)> &take,
+                        const std::function<void(const QString &directive, int line)> &directive) {
     static const QRegularExpression named(QStringLiteral("^namespace\\s+[\\w:]+$"));
-    static const QRegularExpression internal(QStringLiteral("^(?:static|const|constexpr)\\b"));
-    static const QRegularExpression define(QStringLiteral("^\\s*#\\s*define\\s+(\\w+)"));
-    static const QRegularExpression usingNamespace(QStringLiteral("^using\\s+namespace\\s+([\\w:]+)$"));
     const QString code = codeOf(source);
-    enum Scope { File, Anonymous, Named, Other };
-    QList<Scope> scopes{File};
-    QList<FileLocal> out;
+    QList<Scope> scopes{Scope::File};
     QString statement;
-    int line = 1, statementLine = 1;
+    int line = 1, statementLine = 1, parens = 0;
     const auto end = [&](bool opensBlock) {
         const QString text = statement.simplified();
         statement.clear();
         const Scope scope = scopes.last();
         if (opensBlock) {
-            if (text == QLatin1String("namespace")) return scopes << Anonymous, void();
-            if (named.match(text).hasMatch() || text.startsWith(QLatin1String("extern \"")))
-                return scopes << Named, void();
-            scopes << Other;
+            if (text == QLatin1String("namespace"))
+                scopes << Scope::Anonymous;
+            else if (named.match(text).hasMatch() || text.startsWith(QLatin1String("extern \"")))
+                scopes << Scope::Named;
+            else
+                scopes << Scope::Other;
         }
-        if (text.isEmpty() || text.startsWith('#')) return;
-        if (const auto m = usingNamespace.match(text); m.hasMatch())
-            return out.push_back({"using namespace " + m.captured(1), statementLine});
-        if (scope == Anonymous || (scope == File && internal.match(text).hasMatch()))
-            if (const QString name = declaredName(text); !name.isEmpty())
-                out.push_back({name, statementLine});
+        if (!text.isEmpty() && !text.startsWith('#')) take({text, scope, statementLine, opensBlock});
     };
     for (qsizetype i = 0; i < code.size(); ++i) {
         const QChar c = code[i];
@@ -413,18 +411,25 @@ QList<FileLocal> fileLocalNames(const QString &source) {
             qsizetype stop = i;
             while (stop < code.size() && code[stop] != '\n')
                 stop += code[stop] == '\\' ? 2 : 1;
-            if (const auto m = define.match(code.mid(i, stop - i)); m.hasMatch())
-                out.push_back({"#define " + m.captured(1), line});
+            directive(code.mid(i, stop - i), line);
             line += int(code.mid(i, stop - i).count('\n'));
             i = stop - 1;
             continue;
         }
-        const bool atNamespaceScope = scopes.last() != Other;
+        const bool atNamespaceScope = scopes.last() != Scope::Other;
+        // Inside a declaration's parentheses a brace is a default argument's
+        // ("const Look &look = {}"), no block.
+        if (atNamespaceScope && (c == '(' || c == ')' || parens > 0)) {
+            parens += c == '(' ? 1 : c == ')' ? -1 : 0;
+            if (statement.trimmed().isEmpty()) statementLine = line;
+            statement += c;
+            continue;
+        }
         if (c == '{') {
             if (atNamespaceScope)
                 end(true);
             else
-                scopes << Other;
+                scopes << Scope::Other;
         } else if (c == '}') {
             if (scopes.size() > 1) scopes.removeLast();
             statement.clear();
@@ -434,6 +439,168 @@ QList<FileLocal> fileLocalNames(const QString &source) {
             if (statement.trimmed().isEmpty()) statementLine = line;
             statement += c;
         }
+    }
+}
+
+// What one source gives the files compiled with it: the names it declares
+// with internal linkage at namespace scope (in an anonymous namespace, or
+// static, const or constexpr outside any namespace), each with its line,
+// and, as a name of their own, each macro it defines and each namespace it
+// opens with "using namespace" outside a function.
+struct FileLocal {
+    QString name;
+    int line;
+};
+QList<FileLocal> fileLocalNames(const QString &source) {
+    static const QRegularExpression internal(QStringLiteral("^(?:static|const|constexpr)\\b"));
+    static const QRegularExpression define(QStringLiteral("^\\s*#\\s*define\\s+(\\w+)"));
+    static const QRegularExpression usingNamespace(QStringLiteral("^using\\s+namespace\\s+([\\w:]+)$"));
+    QList<FileLocal> out;
+    walkNamespaceScope(
+        source,
+        [&](const Statement &s) {
+            if (const auto m = usingNamespace.match(s.text); m.hasMatch())
+                return out.push_back({"using namespace " + m.captured(1), s.line});
+            if (s.scope == Scope::Anonymous || (s.scope == Scope::File && internal.match(s.text).hasMatch()))
+                if (const QString name = declaredName(s.text); !name.isEmpty()) out.push_back({name, s.line});
+        },
+        [&](const QString &text, int line) {
+            if (const auto m = define.match(text); m.hasMatch())
+                out.push_back({"#define " + m.captured(1), line});
+        });
+    return out;
+}
+
+// The names a source declares at namespace scope, for itself and for the
+// files that include it: its classes, structs, enums and aliases (a forward
+// declaration too), functions and constants, and apart, the namespaces it
+// opens by name (used as "figure::size").
+struct Declarations {
+    QSet<QString> types, functions, values, namespaces;
+    QSet<QString> forward; // "class Form;": serves a pointer or a reference
+};
+Declarations declarationsOf(const QString &source) {
+    static const QRegularExpression named(QStringLiteral("^namespace\\s+([\\w:]+)$"));
+    static const QRegularExpression type(QStringLiteral(
+        "^(?:template\\s*<[^{;]*?>\\s*)?(?:enum\\s+class|enum|struct|class|union|using)\\s+\\w+"));
+    static const QRegularExpression declarator(QStringLiteral("[(=\\[{]"));
+    Declarations out;
+    walkNamespaceScope(
+        source,
+        [&](const Statement &s) {
+            // A name in a named namespace is reached through the namespace.
+            if (s.scope == Scope::Other || s.scope == Scope::Named) {
+                if (s.scope == Scope::Named && s.opensBlock)
+                    if (const auto m = named.match(s.text); m.hasMatch())
+                        for (const QString &part : m.captured(1).split(QStringLiteral("::")))
+                            out.namespaces << part;
+                return;
+            }
+            if (const auto m = named.match(s.text); m.hasMatch() && s.opensBlock) {
+                for (const QString &part : m.captured(1).split(QStringLiteral("::")))
+                    out.namespaces << part;
+                return;
+            }
+            if (s.text.startsWith(QLatin1String("using namespace"))) return;
+            const QString name = declaredName(s.text);
+            if (name.isEmpty()) return;
+            if (type.match(s.text).hasMatch())
+                (s.opensBlock || s.text.startsWith(QLatin1String("using")) ? out.types : out.forward) << name;
+            else if (const qsizetype at = s.text.indexOf(declarator); at >= 0 && s.text[at] == '(')
+                out.functions << name;
+            else
+                out.values << name;
+        },
+        [](const QString &, int) {});
+    return out;
+}
+
+// Where each name of the tree's headers is declared: the header of each
+// type, function, constant and namespace.
+struct HeaderIndex {
+    QMap<QString, Declarations> headers;
+    QHash<QString, QString> types, functions, values, namespaces;
+};
+HeaderIndex indexOf(const QMap<QString, Declarations> &headers) {
+    HeaderIndex index{headers, {}, {}, {}, {}};
+    for (auto h = headers.begin(); h != headers.end(); ++h) {
+        for (const QString &name : h.value().types)
+            index.types.insert(name, h.key());
+        for (const QString &name : h.value().functions)
+            index.functions.insert(name, h.key());
+        for (const QString &name : h.value().values)
+            index.values.insert(name, h.key());
+        for (const QString &name : h.value().namespaces)
+            index.namespaces.insert(name, h.key());
+    }
+    return index;
+}
+
+// The names of the tree's headers that a source uses without including a
+// header that declares them, directly or through the headers it includes:
+// each with the header that declares it. A library compiles its files in
+// batches, so such a file still builds while a file batched before it
+// includes the header, and fails alone, or when the batches shift. A name
+// counts as used where it stands on its own (not after ".", "->" or "::"):
+// a class or a constant anywhere, a function where it is called, a
+// namespace where "::" follows it, a class only declared ahead where it is
+// made or reached into. A name the source declares itself, or gives one of
+// its variables, is its own.
+struct Unincluded {
+    QString name, header;
+};
+QList<Unincluded> unincludedNames(const QString &source, const QSet<QString> &reached,
+                                  const HeaderIndex &index) {
+    static const QRegularExpression identifier(
+        QStringLiteral("(?<![\\w.])(?<!->)(?<!::)(\\bnew\\s+)?\\b([A-Za-z_]\\w*)\\b\\s*(::|\\(|\\{)?"));
+    // A variable or a lambda of the file's own that takes a function's or a
+    // constant's name ("const auto wire = ...", "QString text(...)",
+    // "QPoint *px;"), and the file's own enumerators.
+    static const QRegularExpression local(
+        QStringLiteral("(?:\\w|(?<=[\\w>])>)(?<!\\bnew|\\breturn|\\bcase|\\bthrow|\\bdelete|\\belse)"
+                       "(?:\\s+[*&]*|[*&]+\\s*)([A-Za-z_]\\w*)\\s*[=;,({\\[)]"));
+    static const QRegularExpression enumeration(QStringLiteral("\\benum\\b[^{;]*\\{([^}]*)\\}"));
+    static const QRegularExpression word(QStringLiteral("\\b[A-Za-z_]\\w*"));
+    const QString code = codeOf(source);
+    const Declarations own = declarationsOf(source);
+    QSet<QString> available = own.types + own.functions + own.values, forward = own.forward,
+                  namespaces = own.namespaces;
+    for (const QString &header : reached) {
+        const Declarations d = index.headers.value(header);
+        available += d.types + d.functions + d.values;
+        forward += d.forward;
+        namespaces += d.namespaces;
+    }
+    QSet<QString> locals;
+    for (auto m = local.globalMatch(code); m.hasNext();)
+        locals << m.next().captured(1);
+    for (auto m = enumeration.globalMatch(code); m.hasNext();)
+        for (auto w = word.globalMatch(m.next().captured(1)); w.hasNext();)
+            locals << w.next().captured(0);
+    QList<Unincluded> out;
+    QSet<QString> told;
+    const auto tell = [&](const QString &name, const QString &header) {
+        if (header.isEmpty()) return false;
+        out.append({name, header});
+        told << name;
+        return true;
+    };
+    for (auto m = identifier.globalMatch(code); m.hasNext();) {
+        const auto match = m.next();
+        const QString name = match.captured(2), after = match.captured(3);
+        if (told.contains(name) || available.contains(name)) continue;
+        // A class declared ahead ("class Schematic;") serves a pointer or a
+        // reference; made, or reached into, it needs its header.
+        if (forward.contains(name)) {
+            if (match.hasCaptured(1) || !after.isEmpty()) tell(name, index.types.value(name));
+            continue;
+        }
+        if (after == QLatin1String("::") && !namespaces.contains(name) &&
+            tell(name, index.namespaces.value(name)))
+            continue;
+        if (tell(name, index.types.value(name)) || locals.contains(name)) continue;
+        if (after == QLatin1String("(") && tell(name, index.functions.value(name))) continue;
+        tell(name, index.values.value(name));
     }
     return out;
 }
@@ -451,6 +618,21 @@ QMap<QString, QStringList> librariesOfTheProgram() {
 QString textOf(const QString &relative) {
     QFile file(root + "/" + relative);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The tree's headers a file reaches: those it includes, and theirs.
+QSet<QString> headersReached(const QString &file) {
+    QSet<QString> reached;
+    QStringList next{file};
+    while (!next.isEmpty()) {
+        const QString at = next.takeLast();
+        for (const Include &inc : includesOf(root + "/" + at)) {
+            if (inc.angled) continue;
+            const QString header = resolved(at, inc.text);
+            if (!header.isEmpty() && !reached.contains(header)) reached << header, next << header;
+        }
+    }
+    return reached;
 }
 
 } // namespace
@@ -553,6 +735,79 @@ class TestLayers : public QObject {
         QVERIFY2(files > 100, "the sources were found");
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
     }
+    // Every file includes the headers of the tree whose names it uses, or a
+    // header that includes them: a file batched after one that includes the
+    // header would build without, and fail alone or when the batches shift.
+    // Each fault named with the file, the name and the header.
+    void everyFileIncludesWhatItUses() {
+        QStringList files;
+        QMap<QString, Declarations> headers;
+        for (const QString &folder : QStringList{"common", "app"} + topics)
+            for (const QString &file : sourcesOf(folder)) {
+                files << file;
+                if (file.endsWith(QLatin1String(".h"))) headers.insert(file, declarationsOf(textOf(file)));
+            }
+        QVERIFY2(headers.contains("common/schematic.h") &&
+                     headers["common/schematic.h"].types.contains("Schematic"),
+                 "the kit's headers were read");
+        const HeaderIndex index = indexOf(headers);
+        QStringList faults;
+        for (const QString &file : files)
+            for (const Unincluded &u : unincludedNames(textOf(file), headersReached(file), index))
+                faults << QStringLiteral(
+                              "%1: uses %2 of %3 without including it (#include \"%3\"); it builds "
+                              "only while a file batched before it includes the header")
+                              .arg(file, u.name, u.header);
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+    }
+    void unincludedNamesAreFound_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("included");
+        QTest::addColumn<QStringList>("unincluded");
+        const auto row = [](const char *name, const char *source, QStringList included, QStringList names) {
+            QTest::newRow(name) << QString::fromLatin1(source) << included << names;
+        };
+        row("a class of a header not included", "auto *d = new Schematic(this);\nd->dot(at);", {},
+            {"Schematic"});
+        row("the class's header included", "auto *d = new Schematic(this);", {"common/schematic.h"}, {});
+        row("a function of a header not included", "void f() { alertBox(text); }", {}, {"alertBox"});
+        row("a namespace of a header not included", "const Figure f = figure::size(2);", {"common/results.h"},
+            {"figure"});
+        row("a namespace's header included", "const auto f = figure::size(2);", {"common/calc/figures.h"},
+            {});
+        row("members and qualified names of the same spelling",
+            "s.alertBox();\np->Schematic::dot(at);\nOther::figure::size(1);", {}, {});
+        row("a name the file declares itself",
+            "namespace {\nvoid alertBox(int) {}\nstruct Schematic {};\n}\nSchematic s;\nalertBox(1);", {},
+            {});
+        row("a class declared ahead, used by reference", "void draw(Schematic &d);", {"common/messages.h"},
+            {});
+        row("a class declared ahead, made", "auto *d = new Schematic(this);", {"common/messages.h"},
+            {"Schematic"});
+        row("a function called in arithmetic", "int f() { return 2 * alertBox(x); }", {}, {"alertBox"});
+        row("names in comments and texts", "// a Schematic\nconst char *t = \"alertBox(figure::size)\";", {},
+            {});
+    }
+    void unincludedNamesAreFound() {
+        QFETCH(QString, source);
+        QFETCH(QStringList, included);
+        QFETCH(QStringList, unincluded);
+        const QMap<QString, Declarations> headers = {
+            {"common/schematic.h", declarationsOf("class Schematic : public QWidget {\n  public:\n"
+                                                  "    Schematic &dot(QPoint at);\n};\n")},
+            {"common/messages.h",
+             declarationsOf("class QWidget;\nclass Schematic;\nvoid alertBox(const QString &text);\n")},
+            {"common/calc/figures.h",
+             declarationsOf("namespace figure {\nconstexpr Figure size(int d);\n}\n")},
+            {"common/results.h", declarationsOf("struct Figure;\nstruct ResultRow {\n    int x;\n};\n")},
+        };
+        QStringList found;
+        for (const Unincluded &u :
+             unincludedNames(source, QSet<QString>(included.begin(), included.end()), indexOf(headers)))
+            found << u.name;
+        QCOMPARE(found, unincluded);
+    }
+
     void fileLocalNamesAreFound_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QStringList>("names");
@@ -619,8 +874,9 @@ class TestLayers : public QObject {
         row("a window refuses the test library", "levels/zener.cpp", "<QtTest>", false);
         row("a window refuses a library of no layer", "levels/zener.cpp", "<boost/optional.hpp>", false);
         row("a window refuses a header of the tree angled", "levels/zener.cpp", "<levels/zener.h>", false);
-        row("a window refuses another topic", "levels/decibels.cpp", "\"../antennas/antennalayouts.h\"",
-            false);
+        row("a window refuses another topic", "levels/zener.cpp", "\"antennas/antennalayouts.h\"", false);
+        row("a window refuses another topic by a step up", "levels/decibels.cpp",
+            "\"../antennas/antennalayouts.h\"", false);
         row("a window refuses another topic by an include root", "levels/zener.cpp",
             "<../../../antennas/antennalayouts.h>", false);
         row("a window refuses a header of no file", "levels/zener.cpp", "\"levels/nothere.h\"", false);

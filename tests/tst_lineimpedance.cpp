@@ -272,6 +272,34 @@ class TestLineImpedance : public WindowTestCase {
         QVERIFY2(std::abs(lower / h - 0.75) < 0.02, qPrintable(QString::number(lower / h)));
     }
 
+    // D is the screen's inner diameter: the dimension's arrows end at the
+    // wall's inner edge on either side, as the coaxial line's bore is drawn,
+    // not in the middle of the wall.
+    void screenedPairDiameterToTheWallsInnerEdge() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmbilanciataschermata"), Qt::white);
+        const auto at = [&](int x, int y) { return qGray(ink.pixel(x, y)) < 230; };
+        // Just above the centre line (the extension lines start on it), from
+        // outside each conductor out to the wall; and the dimension's
+        // outermost ink below the section.
+        const int across = px(1800) - 2, dimension = px(3180);
+        int left = px(7140 - 150) - 2, right = px(8100 + 150) + 2;
+        while (left > 0 && !at(left - 1, across))
+            --left;
+        while (right < ink.width() - 1 && !at(right + 1, across))
+            ++right;
+        int tipLeft = 0, tipRight = ink.width() - 1;
+        while (tipLeft < px(7620) && !at(tipLeft, dimension))
+            ++tipLeft;
+        while (tipRight > px(7620) && !at(tipRight, dimension))
+            --tipRight;
+        QVERIFY2(
+            std::abs(tipLeft - left) <= 1,
+            qPrintable(QStringLiteral("arrow at %1 px, wall's inner edge at %2").arg(tipLeft).arg(left)));
+        QVERIFY2(
+            std::abs(tipRight - right) <= 1,
+            qPrintable(QStringLiteral("arrow at %1 px, wall's inner edge at %2").arg(tipRight).arg(right)));
+    }
+
     void smallImpedancesShown_data() {
         const char *rows[][4] = {
             {"strips far wider than apart", "frmstrip", "txtd=1;txts=100000;cmdcalcola",

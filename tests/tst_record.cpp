@@ -35,6 +35,10 @@ struct Set {
 struct WindowRecord {
     QStringList controls;
     std::vector<Set> sets;
+    // Whether the window shows results (it has a result table): one that does
+    // is worked at least once in the record. Not kept in the record: read
+    // from the program.
+    bool showsResults = false;
 };
 struct Record {
     std::map<QString, WindowRecord> windows;
@@ -252,7 +256,10 @@ Record recordNow(const Record &kept, const QStringList &only = {}) {
     for (const QString &name : FormRegistry::instance().names()) {
         if (!only.isEmpty() && !only.contains(name)) continue;
         WindowRecord window;
-        if (Form *f = reopen(name)) window.controls = controlsOf(f);
+        if (Form *f = reopen(name)) {
+            window.controls = controlsOf(f);
+            window.showsResults = f->resultTable() != nullptr;
+        }
         closeAllForms();
         const auto it = kept.windows.find(name);
         window.sets = it != kept.windows.end() ? it->second.sets : std::vector<Set>{};
@@ -278,6 +285,11 @@ QStringList differences(const Record &record, const Record &now) {
             continue;
         }
         const WindowRecord &was = it->second;
+        if (window.showsResults && was.sets.empty())
+            out << QStringLiteral("%1: no worked set of its own: write one by hand under \"window %1\" in "
+                                  "tests/windows.record (a set line, see DEVELOPING.md), then cmake --build "
+                                  "build --target record")
+                       .arg(name);
         for (const QString &c : was.controls)
             if (!window.controls.contains(c))
                 out << QStringLiteral("%1: no control %2 any more").arg(name, c);
@@ -345,6 +357,22 @@ class TestRecord : public QObject {
                      qPrintable(diff.join('\n')));
     }
 
+    // A window that shows results needs a worked set of its own: the record
+    // with its sets taken away fails, naming it. A page that shows none (a
+    // table, a picture) has nothing a set could record.
+    void aWindowWithoutAWorkedSetIsNamed() {
+        const QStringList windows = {"frmreszener", "frmavvertenza"};
+        Record record = readRecord(recordPath);
+        for (const QString &window : windows)
+            QVERIFY2(record.windows.count(window), qPrintable(window));
+        record.windows["frmreszener"].sets.clear();
+        QStringList diff;
+        for (const QString &line : differences(record, recordNow(record, windows)))
+            if (line.startsWith(windows[0]) || line.startsWith(windows[1])) diff << line;
+        QVERIFY2(diff.size() == 1 && diff[0].startsWith("frmreszener: no worked set of its own"),
+                 qPrintable(diff.join('\n')));
+    }
+
     // Texts are kept exactly: two blanks never read as one, a quote or a new
     // line inside a text never ends it.
     void textsAreKeptExactly_data() {
@@ -397,10 +425,12 @@ int main(int argc, char **argv) {
         const QString path = QString::fromLocal8Bit(argv[2]);
         const Record kept = readRecord(path);
         const Record now = recordNow(kept);
+        // Written with the window's controls, a window new to the record is
+        // told again, and fails ./test, until a worked set stands under it.
         for (const auto &[name, window] : now.windows)
-            if (window.sets.empty() && !kept.windows.count(name))
-                qWarning("%s is new to the record: write its worked example as a set line by hand",
-                         qPrintable(name));
+            if (window.showsResults && window.sets.empty())
+                qWarning("%s: no worked set of its own: write one by hand in %s", qPrintable(name),
+                         qPrintable(path));
         const QStringList diff = differences(kept, now);
         for (const QString &d : diff)
             if (d.contains(QLatin1String(": the program shows no control "))) qWarning("%s", qPrintable(d));

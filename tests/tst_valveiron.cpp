@@ -217,6 +217,35 @@ class TestValveIron : public WindowTestCase {
         QVERIFY(!button(w, "cmdcalcola")->isVisible());
     }
 
+    // The valve's grid has its lead from the input terminal and its DC path,
+    // the grid leak, to the return; the cathode goes to it through its
+    // bypassed resistor, which biases the grid. Each lead inked all along
+    // (from and to the same point: a joint, with its dot).
+    void outputValveDrawnAsItsCircuit_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("grid lead from the input terminal") << QPoint(3675, 2220) << QPoint(4380, 2220);
+        QTest::newRow("grid leak leaves the grid lead") << QPoint(3780, 2220) << QPoint(3780, 2220);
+        QTest::newRow("grid leak's lead to the return") << QPoint(3780, 3360) << QPoint(3780, 3720);
+        QTest::newRow("return from grid leak to cathode resistor")
+            << QPoint(3780, 3720) << QPoint(4680, 3720);
+        QTest::newRow("return's joint with ground") << QPoint(4200, 3720) << QPoint(4200, 3720);
+        QTest::newRow("cathode resistor and bypass leave the cathode")
+            << QPoint(4680, 2880) << QPoint(4680, 2880);
+    }
+    void outputValveDrawnAsItsCircuit() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmtrasfuscita"));
+        if (from == to) QVERIFY(screen::dotted(ink, from));
+        const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) / 15;
+        for (int i = 0; i <= steps; ++i) {
+            const QPoint at = steps ? from + (to - from) * i / steps : from;
+            QVERIFY2(screen::inked(ink, at.x(), at.y()),
+                     qPrintable(QStringLiteral("%1, %2").arg(at.x()).arg(at.y())));
+        }
+    }
+
     // The primary's turns stand beside the primary: left of its upper turns,
     // within the winding's height, clear of the drawing's ink and of the
     // "+ AT" terminal's label below, whatever the valve.

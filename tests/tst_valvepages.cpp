@@ -107,6 +107,54 @@ class TestValvePages : public QObject {
         QVERIFY(screen::dotted(ink, {coilX + 120, 2040})); // a tap between turns keeps its dot
     }
 
+    // The winding is whole turns, its last ending on the chassis lead that
+    // every supply returns through, and each tap leaves from the winding
+    // itself: from a turn's side or from where two turns meet.
+    void autotransformerLeadsMeetTheWinding_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QPoint>("turn"); // the winding's ink beside where the lead leaves it
+        QTest::newRow("chassis lead from the last turn")
+            << QPoint(4800, 7920) << QPoint(4800, 8520) << QPoint(4845, 7905);
+        QTest::newRow("125 V tap from between two turns")
+            << QPoint(4800, 2880) << QPoint(5520, 2880) << QPoint(4800, 2865);
+        QTest::newRow("115 V tap from a turn's side")
+            << QPoint(4920, 3720) << QPoint(5520, 3720) << QPoint(4905, 3765);
+        QTest::newRow("6,3 V tap from a turn's side")
+            << QPoint(4920, 7080) << QPoint(5520, 7080) << QPoint(4905, 7125);
+    }
+    void autotransformerLeadsMeetTheWinding() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QPoint, turn);
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmautotraserieu"));
+        QVERIFY(screen::inked(ink, turn.x(), turn.y()));
+        const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) / 15;
+        for (int i = 0; i <= steps; ++i) {
+            const QPoint at = from + (to - from) * i / steps;
+            QVERIFY2(screen::inked(ink, at.x(), at.y()),
+                     qPrintable(QStringLiteral("%1, %2").arg(at.x()).arg(at.y())));
+        }
+    }
+
+    // An IF transformer couples through air or a ferrite slug: no laminated
+    // bars between its windings, where the power and output transformers
+    // keep theirs.
+    void ifTransformerHasNoIronCore() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmcodextrasfusa"), Qt::white);
+        const QColor iron(80, 80, 80);
+        const auto ironIn = [&](const QRect &twips) {
+            int count = 0;
+            for (int y = px(twips.top()); y <= px(twips.bottom()); ++y)
+                for (int x = px(twips.left()); x <= px(twips.right()); ++x)
+                    count += QColor(ink.pixel(x, y)) == iron;
+            return count;
+        };
+        QCOMPARE(ironIn(QRect(QPoint(10920, 720), QPoint(11640, 3240))), 0);
+        QVERIFY(ironIn(QRect(QPoint(3480, 960), QPoint(3720, 8400))) > 0);
+        QVERIFY(ironIn(QRect(QPoint(11160, 4800), QPoint(11400, 7920))) > 0);
+    }
+
     // Each bridge's negative lead hops over the secondary's lead to the
     // bridge, which it crosses without a joint.
     void rectifierBridgesHopTheirCrossings() {

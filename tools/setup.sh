@@ -50,3 +50,18 @@ build() {
     fi
     cmake --build "$BUILD_DIR" --parallel "$jobs" "$@"
 }
+
+# The layer check (tst_layers), built and run before the program: it reads
+# the sources alone and links nothing of them. An include that breaks a
+# layer would stop the build with the compiler's "No such file or
+# directory", and a missing include hidden by the file batched before it
+# would not stop it at all; here the first is told with its file, its line
+# and the rule, the second with its file, the name it uses and the header,
+# and nothing more is built.
+check_layers() {
+    build --target tst_layers
+    if ! LC_ALL=C.UTF-8 "$BUILD_DIR/tst_layers" -silent; then
+        echo "The layer check failed (above): mend the sources it names, then run ./test again." >&2
+        exit 1
+    fi
+}
