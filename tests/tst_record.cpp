@@ -334,9 +334,10 @@ class TestRecord : public QObject {
         for (const QString &d : diff)
             qInfo("%s", qPrintable(d));
         QVERIFY2(diff.isEmpty(),
-                 qPrintable(QStringLiteral("%1 differences from the record, each told above (an intended "
-                                           "change: cmake --build build --target record, and commit the "
-                                           "record)")
+                 qPrintable(QStringLiteral("%1 differences from the record, each told above (a window "
+                                           "with no worked set: write one by hand, as it says; an "
+                                           "intended change: cmake --build build --target record, and "
+                                           "commit the record)")
                                 .arg(diff.size())));
     }
 
