@@ -99,15 +99,23 @@ void chainResistor(Schematic &d, int left, int y) {
 void drawProbe(Schematic &d, int top, const Probe &p) {
     const int y = top + 600;
     // The tip, pointing left.
-    d.pen(Colours::black)
-        .fill(Colours::lightGrey)
-        .polyline({{240, y}, {600, y - 120}, {600, y + 120}, {240, y}});
+    {
+        Schematic::Sketch tip(d);
+        d.pen(Colours::black)
+            .fill(Colours::lightGrey)
+            .polyline({{240, y}, {600, y - 120}, {600, y + 120}, {240, y}});
+    }
     d.fill(QColor()).line(600, y, 1440, y);
     // The chain, with a slanted break where the resistors not drawn would be.
     for (int left : {1440, 2640, 3840})
         chainResistor(d, left, y);
     d.line(2340, y, 2640, y).line(3540, y, 3840, y).line(4740, y, 5040, y);
-    d.line(5040, y + 120, 5220, y - 120).line(5160, y + 120, 5340, y - 120);
+    {
+        Schematic::Sketch breakMarks(d);
+        d.line(5040, y + 120, 5220, y - 120).line(5160, y + 120, 5340, y - 120);
+    }
+    d.openEnd({5040, y}, QStringLiteral("the chain breaks where the resistors not drawn stand"))
+        .openEnd({5340, y}, QStringLiteral("the chain goes on past the resistors not drawn"));
     d.line(5340, y, 5640, y);
     chainResistor(d, 5640, y);
     d.line(6540, y, 8400, y);
