@@ -214,13 +214,22 @@ void along(QPainter &p, QPoint a, QPoint b, double bodyLength,
 } // namespace
 
 namespace {
-std::vector<Circuit::Terminal> twoEnds(QPoint a, QPoint b) {
-    return {{QStringLiteral("a"), a, a}, {QStringLiteral("b"), b, b}};
+// The two ends of a symbol between a and b, each with the lead it draws
+// from its end to its body (as along() lays them out).
+std::vector<Circuit::Terminal> twoEnds(QPoint a, QPoint b, double bodyLength,
+                                       const QString &nameA = QStringLiteral("a"),
+                                       const QString &nameB = QStringLiteral("b")) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double length = std::hypot(dx, dy);
+    const double lead = length == 0 ? 0 : (length - std::min(bodyLength, length)) / 2 / length;
+    const QPoint inA(int(std::lround(a.x() + dx * lead)), int(std::lround(a.y() + dy * lead)));
+    const QPoint inB(int(std::lround(b.x() - dx * lead)), int(std::lround(b.y() - dy * lead)));
+    return {{nameA, a, inA, 0, false, true}, {nameB, b, inB, 0, false, true}};
 }
 } // namespace
 
 Schematic &Schematic::resistor(QPoint a, QPoint b) {
-    recordPart(Circuit::Kind::Resistor, twoEnds(a, b));
+    recordPart(Circuit::Kind::Resistor, twoEnds(a, b, 720));
     return add([=](QPainter &p) {
         along(p, a, b, 720, [](QPainter &p, double len) {
             const int zigs = 6;
@@ -235,7 +244,7 @@ Schematic &Schematic::resistor(QPoint a, QPoint b) {
 }
 
 Schematic &Schematic::capacitor(QPoint a, QPoint b) {
-    recordPart(Circuit::Kind::Capacitor, twoEnds(a, b));
+    recordPart(Circuit::Kind::Capacitor, twoEnds(a, b, 120));
     return add([=](QPainter &p) {
         along(p, a, b, 120, [](QPainter &p, double len) {
             p.drawLine(QPointF(0, -200), QPointF(0, 200));
@@ -260,7 +269,7 @@ Schematic &Schematic::electrolytic(QPoint plus, QPoint minus) {
 }
 
 Schematic &Schematic::coil(QPoint a, QPoint b, int turns) {
-    recordPart(Circuit::Kind::Coil, twoEnds(a, b));
+    recordPart(Circuit::Kind::Coil, twoEnds(a, b, 180.0 * turns));
     return add([=](QPainter &p) {
         along(p, a, b, 180.0 * turns, [turns](QPainter &p, double len) {
             const double w = len / turns;
@@ -272,7 +281,7 @@ Schematic &Schematic::coil(QPoint a, QPoint b, int turns) {
 }
 
 Schematic &Schematic::diode(QPoint a, QPoint b, bool zener) {
-    recordPart(Circuit::Kind::Diode, {{QStringLiteral("anode"), a, a}, {QStringLiteral("cathode"), b, b}});
+    recordPart(Circuit::Kind::Diode, twoEnds(a, b, 240, QStringLiteral("anode"), QStringLiteral("cathode")));
     return add([=](QPainter &p) {
         along(p, a, b, 240, [zener](QPainter &p, double len) {
             p.setBrush(Qt::NoBrush);
@@ -311,7 +320,7 @@ Schematic &Schematic::antenna(QPoint feed) {
 Schematic &Schematic::transistor(QPoint base) {
     // The base lead the symbol draws runs 150 out to the left: a lead joins it anywhere there.
     recordPart(Circuit::Kind::Transistor,
-               {{QStringLiteral("base"), base - QPoint(150, 0), base},
+               {{QStringLiteral("base"), base - QPoint(150, 0), base, 0, false, true},
                 {QStringLiteral("collector"), base + QPoint(300, -330), base + QPoint(300, -330)},
                 {QStringLiteral("emitter"), base + QPoint(300, 330), base + QPoint(300, 330)}});
     return add([=](QPainter &p) {

@@ -48,12 +48,15 @@ struct Circuit {
         Other
     };
     // Where a part is joined: within `radius` of the segment from `a` to `b`
-    // (a point where b == a), or on a ring of `radius` round `a`.
+    // (a point where b == a), or on a ring of `radius` round `a`. Where the
+    // segment is a lead the symbol draws itself (`lead`, from its outer end
+    // `a` to its body), a lead ending inside it makes a T.
     struct Terminal {
         QString name;
         QPoint a, b;
         int radius = 0;
         bool ring = false;
+        bool lead = false;
     };
     struct Part {
         Kind kind;

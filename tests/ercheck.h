@@ -190,7 +190,10 @@ inline Checked check(const Circuit &c) {
                 if (term.ring && !atEnd) continue; // a lead crossing the shell to the pin is not on it
                 const double d = distanceToTerminal(p, term);
                 if (d <= Touch + selfHalf) {
-                    n.arms += 1;
+                    // Inside a symbol's own lead, a lead ending makes a T.
+                    const bool inside = term.lead && distance(p, term.a) > Touch + selfHalf &&
+                                        distance(p, term.b) > Touch + selfHalf;
+                    n.arms += inside ? 2 : 1;
                     n.touches = true;
                     onTouch(terminalBase[k] + t);
                 } else {
@@ -302,12 +305,13 @@ inline Checked check(const Circuit &c) {
                 } else if (term.a == term.b) {
                     on = distanceToPath(term.a, l.points) <= tol + term.radius && !hopped(l, term.a);
                 } else {
-                    // A segment terminal (a base lead, a ground's bar) is met by a lead's
-                    // end, or by a lead through its middle.
+                    // A segment terminal (a symbol's own lead, a ground's bar) is met by
+                    // a lead's end, or by a lead through its outer end (a symbol's) or its
+                    // middle (a ground's).
+                    const QPoint through = term.lead ? term.a : (term.a + term.b) / 2;
                     on = distanceToTerminal(l.points.front(), term) <= tol ||
                          distanceToTerminal(l.points.back(), term) <= tol ||
-                         (distanceToPath((term.a + term.b) / 2, l.points) <= tol &&
-                          !hopped(l, (term.a + term.b) / 2));
+                         (distanceToPath(through, l.points) <= tol && !hopped(l, through));
                 }
                 if (on) {
                     joined = true;
@@ -320,7 +324,8 @@ inline Checked check(const Circuit &c) {
                     const auto &other = parts[m].terminals[v];
                     if (other.ring || term.ring) continue;
                     const double d =
-                        std::min(distanceToTerminal(term.a, other), distanceToTerminal(term.b, other));
+                        std::min({distanceToTerminal(term.a, other), distanceToTerminal(term.b, other),
+                                  distanceToTerminal(other.a, term), distanceToTerminal(other.b, term)});
                     if (d <= Touch + term.radius) {
                         joined = true;
                         join(node, terminalBase[m] + v);
@@ -335,7 +340,7 @@ inline Checked check(const Circuit &c) {
                 out.findings.push_back(
                     {QStringLiteral("terminal joined to nothing"), term.a,
                      QStringLiteral("the %1 of a %2").arg(term.name, kindName(parts[k].kind))});
-            if (term.a == term.b && term.radius == 0 && !term.ring) joints.push_back(term.a);
+            if ((term.a == term.b || term.lead) && term.radius == 0 && !term.ring) joints.push_back(term.a);
         }
 
     // Joints: three or more arms need a dot; a dot needs three.
