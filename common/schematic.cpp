@@ -4,6 +4,7 @@
 #include "common/forms.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 Schematic::Schematic(QWidget *parent, const QString &name) : QWidget(parent) {
@@ -57,7 +58,10 @@ int Schematic::halfWidth() const {
 }
 
 void Schematic::recordStroke(std::vector<QPoint> points) {
-    if (!recording() || points.size() < 2) return;
+    // A line of no length paints a point at most: no lead.
+    if (!recording() ||
+        std::all_of(points.begin(), points.end(), [&](QPoint p) { return p == points.front(); }))
+        return;
     if (conducting())
         m_circuit.leads.push_back({std::move(points), {}, halfWidth()});
     else
@@ -86,8 +90,8 @@ Schematic &Schematic::part(Circuit::Kind kind, const QString &name,
     return *this;
 }
 
-Schematic &Schematic::conductor(std::initializer_list<QPoint> points) {
-    m_circuit.leads.push_back({std::vector<QPoint>(points), {}, halfWidth()});
+Schematic &Schematic::conductor(std::initializer_list<QPoint> points, int width) {
+    m_circuit.leads.push_back({std::vector<QPoint>(points), {}, width > 0 ? width / 2 : halfWidth()});
     return *this;
 }
 

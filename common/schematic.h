@@ -188,8 +188,9 @@ class Schematic : public QWidget {
     Schematic &part(Circuit::Kind kind, const QString &name,
                     std::initializer_list<std::pair<QString, QPoint>> terminals);
     // A conductor the drawing paints as something else (a tube as a filled
-    // rect): a lead from point to point. Paints nothing.
-    Schematic &conductor(std::initializer_list<QPoint> points);
+    // rect): a lead from point to point along its axis, `width` twips across
+    // (0: the pen's width). Paints nothing.
+    Schematic &conductor(std::initializer_list<QPoint> points, int width = 0);
     // A lead's end left open on purpose (the open stub of a balun, the tip of
     // an aerial), with the reason the check prints.
     Schematic &openEnd(QPoint at, const QString &reason);

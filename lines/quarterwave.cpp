@@ -268,6 +268,8 @@ frmesempiadattatori::frmesempiadattatori(State &) {
             .line(mid - 900, antennaY, mid - 300, antennaY)
             .line(mid + 300, antennaY, mid + 900, antennaY);
         drawing->pen(Colours::black).terminal({mid - 300, antennaY}).terminal({mid + 300, antennaY});
+        drawing->openEnd({mid - 900, antennaY}, QStringLiteral("the aerial, drawn as the stubs of its arms"))
+            .openEnd({mid + 900, antennaY}, QStringLiteral("the aerial, drawn as the stubs of its arms"));
         coaxTube(drawing, a, top, bottom);
         coaxTube(drawing, b, top, bottom);
         drawing->pen(Colours::black).line(mid - 60, feedY, mid - 60, feedY + 360);
@@ -296,7 +298,7 @@ frmesempiadattatori::frmesempiadattatori(State &) {
                                {b + 360, feedY + 180},
                                {mid + 120, feedY + 180}});
             drawing->line(a + 120, bottom - 120, b - 120, bottom - 120);
-            drawing->pen(Colours::black).dot({live, top - 180}).dot({mid, bottom + 240});
+            drawing->pen(Colours::black).dot({live, top - 180}).dot({a, top - 180}).dot({mid, bottom + 240});
         } else if (k == 1) {
             // Series: the antenna across the inner conductors, shields joined at both ends.
             drawing->pen(Colours::copper, 2)

@@ -129,6 +129,7 @@ inline Checked check(const Circuit &c) {
     struct Near {
         int arms = 0;
         bool touches = false;
+        bool atTerminal = false; // an open terminal's circle, itself the mark of a joint
         double nearest = 1e18;
         QString nearestWhat;
     };
@@ -193,7 +194,10 @@ inline Checked check(const Circuit &c) {
                     // Inside a symbol's own lead, a lead ending makes a T.
                     const bool inside = term.lead && distance(p, term.a) > Touch + selfHalf &&
                                         distance(p, term.b) > Touch + selfHalf;
-                    n.arms += inside ? 2 : 1;
+                    if (parts[k].kind == Circuit::Kind::Terminal)
+                        n.atTerminal = true;
+                    else
+                        n.arms += inside ? 2 : 1;
                     n.touches = true;
                     onTouch(terminalBase[k] + t);
                 } else {
@@ -204,11 +208,13 @@ inline Checked check(const Circuit &c) {
             }
         // Where a terminal is met, an outline there is that part's body drawn
         // by hand: no arm of its own.
-        const bool onTerminal = n.arms > leadArms;
+        // Outlines that meet at a point (a box and a stroke drawn on it) are one arm.
+        bool onOutline = n.arms > leadArms;
         for (const auto &o : c.outlines) {
             const double d = distanceToPath(p, o.points);
             if (d <= Touch + o.halfWidth + selfHalf) {
-                if (!onTerminal) n.arms += 1;
+                if (!onOutline) n.arms += 1;
+                onOutline = true;
                 n.touches = true;
                 onTouch(size_t(-1));
             } else {
@@ -351,9 +357,14 @@ inline Checked check(const Circuit &c) {
         if (std::any_of(seen.begin(), seen.end(), [&](QPoint q) { return distance(p, q) <= 2 * Touch; }))
             continue;
         seen.push_back(p);
-        const Near n = look(p, -1, 0, false, [](size_t) {});
+        // A dot joins what its disc covers: the leads ending on the edges of
+        // the tubes it joins.
+        int reach = 0;
+        for (const auto &d : c.dots)
+            if (distance(p, d.at) <= Touch) reach = std::max(reach, d.radius);
+        const Near n = look(p, -1, reach, false, [](size_t) {});
         const bool dotted = dotAt(p);
-        if (n.arms >= 3 && !dotted)
+        if (n.arms >= 3 && !dotted && !n.atTerminal)
             out.findings.push_back({QStringLiteral("joint without dot"), p,
                                     QStringLiteral("%1 leads and terminals meet without a dot").arg(n.arms)});
         else if (dotted && n.arms < 3) {

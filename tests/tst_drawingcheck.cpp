@@ -28,8 +28,6 @@ struct KnownFinding {
     const char *finding;
 };
 const KnownFinding knownFindings[] = {
-    {"frmadattatoriLC", "joint without dot at 240,900"},
-    {"frmadattatoriLC", "joint without dot at 3255,900"},
     {"frmAntAcc", "open end at 8040,1680"},
     {"frmantcoaxmulti", "open end at 600,6360"},
     {"frmantcoaxmulti", "open end at 8760,7200"},
@@ -79,12 +77,6 @@ const KnownFinding knownFindings[] = {
     {"frmautotraserieu", "dot on no joint at 4680,3720"},
     {"frmautotraserieu", "dot on no joint at 4920,5400"},
     {"frmautotraserieu", "dot on no joint at 4920,7080"},
-    {"frmbaluninaria", "joint without dot at 7200,1200"},
-    {"frmbaluninaria", "joint without dot at 8160,5385"},
-    {"frmBalunUnUn", "open end at 9000,1320"},
-    {"frmBalunUnUn", "joint without dot at 9000,1560"},
-    {"frmBalunUnUn", "dot on no joint at 4050,1950"},
-    {"frmBalunUnUn", "dot on no joint at 5550,2730"},
     {"frmcappello", "dot on no joint at 6960,1200"},
     {"frmcappello", "dot on no joint at 9360,1200"},
     {"frmcappello", "dot on no joint at 7472,954"},
@@ -143,54 +135,10 @@ const KnownFinding knownFindings[] = {
     {"frmcodextrasfusa", "dot on no joint at 11640,1920"},
     {"frmcodextrasfusa", "dot on no joint at 10920,6120"},
     {"frmcodextrasfusa", "dot on no joint at 11640,6120"},
-    {"frmcostantetemporc", "open end at 4340,720"},
-    {"frmcostantetemporc", "open end at 4540,720"},
-    {"frmcostantetemporc", "open end at 4440,620"},
-    {"frmcostantetemporc", "gap at 4440,820"},
-    {"frmcostantetemporc", "open end at 6000,1910"},
-    {"frmcostantetemporc", "open end at 6480,1910"},
-    {"frmcostantetemporc", "open end at 6000,2030"},
-    {"frmcostantetemporc", "open end at 6480,2030"},
-    {"frmcostantetemporc", "crossing at 4440,720"},
-    {"frmcostantetemporc", "joint without dot at 6240,1910"},
-    {"frmcostantetemporc", "joint without dot at 6240,2030"},
-    {"frmcostantetemporl", "open end at 4340,720"},
-    {"frmcostantetemporl", "open end at 4540,720"},
-    {"frmcostantetemporl", "open end at 4440,620"},
-    {"frmcostantetemporl", "gap at 4440,820"},
-    {"frmcostantetemporl", "crossing at 4440,720"},
     {"frmdipoli", "open end at 840,2400"},
     {"frmdipoli", "open end at 9360,2400"},
-    {"frmesempiadattatori", "open end at 1220,1080"},
-    {"frmesempiadattatori", "open end at 3020,1080"},
-    {"frmesempiadattatori", "open end at 4980,1080"},
-    {"frmesempiadattatori", "open end at 6780,1080"},
-    {"frmesempiadattatori", "open end at 8740,1080"},
-    {"frmesempiadattatori", "open end at 10540,1080"},
-    {"frmesempiadattatori", "joint without dot at 1820,1080"},
-    {"frmesempiadattatori", "joint without dot at 2420,1080"},
-    {"frmesempiadattatori", "joint without dot at 1700,1380"},
-    {"frmesempiadattatori", "joint without dot at 5580,1080"},
-    {"frmesempiadattatori", "joint without dot at 6180,1080"},
-    {"frmesempiadattatori", "joint without dot at 9340,1080"},
-    {"frmesempiadattatori", "joint without dot at 9940,1080"},
-    {"frmesempiocostempo", "open end at 3140,3480"},
-    {"frmesempiocostempo", "open end at 3340,3480"},
-    {"frmesempiocostempo", "open end at 3240,3380"},
-    {"frmesempiocostempo", "gap at 3240,3580"},
-    {"frmesempiocostempo", "open end at 4800,4670"},
-    {"frmesempiocostempo", "open end at 5280,4670"},
-    {"frmesempiocostempo", "open end at 4800,4790"},
-    {"frmesempiocostempo", "open end at 5280,4790"},
-    {"frmesempiocostempo", "crossing at 3240,3480"},
-    {"frmesempiocostempo", "joint without dot at 5040,4670"},
-    {"frmesempiocostempo", "joint without dot at 5040,4790"},
     {"frmfinale_antenna", "open end at 360,4650"},
     {"frmfinale_antenna", "no DC path at 630,4650"},
-    {"frmhairpin", "open end at 7500,1920"},
-    {"frmhairpin", "joint without dot at 7680,1920"},
-    {"frmhairpin", "dot on no joint at 7680,720"},
-    {"frmhairpin", "dot on no joint at 9120,720"},
     {"frmminifinale_antenna", "open end at 600,4860"},
     {"frmminifinale_antenna", "open end at 1320,2400"},
     {"frmminifinale_antenna", "dot on no joint at 1320,2400"},
@@ -202,10 +150,6 @@ const KnownFinding knownFindings[] = {
     {"frmquad2elementi", "crossing at 5880,3240"},
     {"frmquad2elementi", "crossing at 3000,1080"},
     {"frmquad2elementi", "terminal joined to nothing at 4440,4800"},
-    {"frmresistenze", "open end at 240,840"},
-    {"frmresistenze", "open end at 3000,840"},
-    {"frmresistenze", "open end at 3600,840"},
-    {"frmresistenze", "open end at 6120,840"},
     {"frmresradiazione", "open end at 5880,960"},
     {"frmresradiazione", "open end at 9960,960"},
     {"frmresradiazionestilo", "open end at 7800,360"},
@@ -257,10 +201,6 @@ const KnownFinding knownFindings[] = {
     {"frmrettificatori", "dot on no joint at 6240,1740"},
     {"frmrettificatori", "dot on no joint at 1080,5220"},
     {"frmrettificatori", "dot on no joint at 8640,5220"},
-    {"frmtestcurvafiltro", "gap at 10320,3480"},
-    {"frmtestcurvafiltro", "open end at 10680,3030"},
-    {"frmtestcurvafiltro", "open end at 10770,3120"},
-    {"frmtestcurvafiltro", "joint without dot at 10800,3000"},
     {"frmtrappolalineare", "open end at 9960,2520"},
     {"frmtrappolalineare", "terminal joined to nothing at 720,2520"},
     {"frmtrappolata", "open end at 600,1320"},
@@ -345,6 +285,24 @@ WindowFindings checkDrawingsOf(Form *f) {
             continue;
         }
         const erc::Checked c = erc::check(d->circuit());
+        if (qEnvironmentVariableIsSet("ERCDUMP")) {
+            for (const auto &l : d->circuit().leads) {
+                QString t;
+                for (QPoint p : l.points)
+                    t += QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
+                qInfo("lead %s", qPrintable(t));
+            }
+            for (const auto &p : d->circuit().parts)
+                for (const auto &t : p.terminals)
+                    qInfo("part %d %s %d,%d %d,%d", int(p.kind), qPrintable(t.name), t.a.x(), t.a.y(),
+                          t.b.x(), t.b.y());
+            for (const auto &p : d->circuit().dots)
+                qInfo("dot %d,%d", p.at.x(), p.at.y());
+            for (const auto &f : c.findings)
+                qInfo("finding %s", qPrintable(f.text()));
+            for (const auto &o : d->circuit().outlines)
+                qInfo("outline %d points from %d,%d", int(o.points.size()), o.points[0].x(), o.points[0].y());
+        }
         for (const erc::Finding &finding : c.findings)
             out.findings << prefix + finding.text();
         for (const Circuit::OpenEnd &o : c.declared)
