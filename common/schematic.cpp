@@ -73,6 +73,10 @@ void Schematic::recordStroke(std::vector<QPoint> points) {
 void Schematic::recordOutline(std::vector<QPoint> points) {
     if (!recording() || points.empty() || m_pen.style() != Qt::SolidLine || m_pen.color().alpha() == 0)
         return;
+    if (m_shapesConduct > 0 && m_sketching == 0 && points.size() > 1) {
+        m_circuit.leads.push_back({std::move(points), {}, halfWidth()});
+        return;
+    }
     m_circuit.outlines.push_back({std::move(points), halfWidth()});
 }
 

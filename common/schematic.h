@@ -16,7 +16,8 @@
 // with their terminals, the dots and the hops. A line or polyline drawn with
 // a solid pen is a lead; every symbol below is a part; a rect, an ellipse, a
 // circle or an arc is an outline a lead may end on (a box, a tube, the
-// envelope of a valve) without being a lead; text and dimensions are nothing
+// envelope of a valve) without being a lead, unless drawn while a
+// ShapesConduct lives; text and dimensions are nothing
 // electrical, and so is a dotted or dashed line. What is drawn inside a
 // Sketch (below) is outline too. A part drawn by hand declares its
 // terminals with part(); a conductor painted as a shape (a tube drawn as a
@@ -181,6 +182,19 @@ class Schematic : public QWidget {
       private:
         Schematic &m_drawing;
     };
+    // While a ShapesConduct lives, a rect, an ellipse, a circle or an arc
+    // drawn with a solid pen is a lead along its stroke: the ring of a
+    // capacity hat, a loop drawn as a circle.
+    class ShapesConduct {
+      public:
+        explicit ShapesConduct(Schematic &drawing) : m_drawing(drawing) { ++m_drawing.m_shapesConduct; }
+        ~ShapesConduct() { --m_drawing.m_shapesConduct; }
+        ShapesConduct(const ShapesConduct &) = delete;
+        ShapesConduct &operator=(const ShapesConduct &) = delete;
+
+      private:
+        Schematic &m_drawing;
+    };
     // A part drawn by hand (a valve of circles and lines, a winding, a box):
     // its kind and where each terminal is joined, each a point a lead ends on.
     // A terminal named "base", "grid" or "gate" is checked for a DC path.
@@ -211,7 +225,7 @@ class Schematic : public QWidget {
     void recordPart(Circuit::Kind kind, std::vector<Circuit::Terminal> terminals);
     std::vector<std::function<void(QPainter &)>> m_steps;
     Circuit m_circuit;
-    int m_sketching = 0, m_quiet = 0;
+    int m_sketching = 0, m_quiet = 0, m_shapesConduct = 0;
     double m_penScale = 1; // the screen's scale of the drawing, set at each paint
     QPen m_pen;
     QBrush m_brush;

@@ -285,24 +285,6 @@ WindowFindings checkDrawingsOf(Form *f) {
             continue;
         }
         const erc::Checked c = erc::check(d->circuit());
-        if (qEnvironmentVariableIsSet("ERCDUMP")) {
-            for (const auto &l : d->circuit().leads) {
-                QString t;
-                for (QPoint p : l.points)
-                    t += QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
-                qInfo("lead %s", qPrintable(t));
-            }
-            for (const auto &p : d->circuit().parts)
-                for (const auto &t : p.terminals)
-                    qInfo("part %d %s %d,%d %d,%d", int(p.kind), qPrintable(t.name), t.a.x(), t.a.y(),
-                          t.b.x(), t.b.y());
-            for (const auto &p : d->circuit().dots)
-                qInfo("dot %d,%d", p.at.x(), p.at.y());
-            for (const auto &f : c.findings)
-                qInfo("finding %s", qPrintable(f.text()));
-            for (const auto &o : d->circuit().outlines)
-                qInfo("outline %d points from %d,%d", int(o.points.size()), o.points[0].x(), o.points[0].y());
-        }
         for (const erc::Finding &finding : c.findings)
             out.findings << prefix + finding.text();
         for (const Circuit::OpenEnd &o : c.declared)
@@ -427,6 +409,12 @@ class TestDrawingCheck : public WindowTestCase {
             Schematic::Sketch sketch(d);
             d.line(2500, 500, 3500, 500).polyline({{2500, 700}, {3500, 700}, {3500, 900}});
             d.pen(Qt::black, 1, Qt::DotLine).line(2500, 300, 3500, 300);
+        }) << QStringList();
+        QTest::newRow("a ring drawn as a conductor takes a T with its dot") << Draw([=](Schematic &d) {
+            divider(d);
+            Schematic::ShapesConduct ring(d);
+            d.dot({2000, 2400}).line(2000, 2400, 3000, 2400).circle(3300, 2400, 300).dot({3000, 2400});
+            d.dot({3600, 2400}).line(3600, 2400, 4000, 2400).terminal({4045, 2400});
         }) << QStringList();
         QTest::newRow("a dotted line is no lead") << Draw([=](Schematic &d) {
             divider(d);
