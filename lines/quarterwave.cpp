@@ -123,6 +123,8 @@ frmadattatori::frmadattatori(State &) {
     drawing->pen(Colours::black, 4)
         .line(360, dipoleY, centre - 120, dipoleY)
         .line(centre + 120, dipoleY, 5160, dipoleY);
+    drawing->openEnd({360, dipoleY}, QStringLiteral("the dipole's tip"))
+        .openEnd({5160, dipoleY}, QStringLiteral("the dipole's tip"));
     coaxTube(drawing, centre, top, bottom);
     // One arm to the inner conductor, the other to the shield's side, so that
     // the two cannot be read as joined on the section's end.
@@ -431,6 +433,8 @@ CoaxBalun::CoaxBalun(bool threeQuarter) : threeQuarter(threeQuarter) {
     drawing->pen(Colours::black, 4)
         .line(240, dipoleY, mid - 120, dipoleY)
         .line(mid + 120, dipoleY, 5280, dipoleY);
+    drawing->openEnd({240, dipoleY}, QStringLiteral("the dipole's tip"))
+        .openEnd({5280, dipoleY}, QStringLiteral("the dipole's tip"));
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("D I P O L O"), {mid - 900, 360, 1800, 255},
               drawnName);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("BILANCIATO"), {240, 960, 1500, 255}, drawnName);

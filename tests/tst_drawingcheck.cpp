@@ -278,9 +278,10 @@ WindowFindings checkDrawingsOf(Form *f) {
         const QString prefix = d->objectName() == QLatin1String("Schematic")
                                    ? QString()
                                    : d->objectName() + QStringLiteral(": ");
-        // A drawing with no part at all is a sketch (the section of a coil, the
-        // wires of an aerial): nothing in it is a circuit to check.
-        if (d->circuit().parts.empty()) {
+        // A drawing with no part and nothing declared is a sketch (the section
+        // of a coil, the wires of an aerial): nothing in it is a circuit to
+        // check. Declaring an open end makes a drawing of bare wires a circuit.
+        if (d->circuit().parts.empty() && d->circuit().openEnds.empty()) {
             if (!d->circuit().leads.empty()) out.sketches << prefix + QStringLiteral("a sketch, no part");
             continue;
         }
