@@ -197,7 +197,9 @@ class Schematic : public QWidget {
     };
     // A part drawn by hand (a valve of circles and lines, a winding, a box):
     // its kind and where each terminal is joined, each a point a lead ends on.
-    // A terminal named "base", "grid" or "gate" is checked for a DC path.
+    // A terminal named "base", "grid" or "gate" is checked for a DC path; one
+    // named "tap..." is a tap the winding runs on through, a joint of three
+    // with the lead that leaves it.
     // Paints nothing.
     Schematic &part(Circuit::Kind kind, const QString &name,
                     std::initializer_list<std::pair<QString, QPoint>> terminals);

@@ -192,8 +192,10 @@ inline Checked check(const Circuit &c) {
                 const double d = distanceToTerminal(p, term);
                 if (d <= Touch + selfHalf) {
                     // Inside a symbol's own lead, a lead ending makes a T.
-                    const bool inside = term.lead && distance(p, term.a) > Touch + selfHalf &&
-                                        distance(p, term.b) > Touch + selfHalf;
+                    // A winding's tap is a T too: the winding goes on both ways.
+                    const bool inside = (term.lead && distance(p, term.a) > Touch + selfHalf &&
+                                         distance(p, term.b) > Touch + selfHalf) ||
+                                        term.name.startsWith(QLatin1String("tap"));
                     if (parts[k].kind == Circuit::Kind::Terminal)
                         n.atTerminal = true;
                     else

@@ -411,6 +411,22 @@ class TestDrawingCheck : public WindowTestCase {
             d.line(2500, 500, 3500, 500).polyline({{2500, 700}, {3500, 700}, {3500, 900}});
             d.pen(Qt::black, 1, Qt::DotLine).line(2500, 300, 3500, 300);
         }) << QStringList();
+        QTest::newRow("a winding's tap takes its dot") << Draw([=](Schematic &d) {
+            d.terminal({1000, 1000})
+                .line(1045, 1000, 2000, 1000)
+                .terminal({1000, 3000})
+                .line(1045, 3000, 2000, 3000);
+            {
+                Schematic::Sketch turns(d);
+                for (int y = 1120; y < 3000; y += 240)
+                    d.circle(2000, y, 120);
+            }
+            d.part(Kind::Winding, QStringLiteral("T1"),
+                   {{QStringLiteral("top"), {2000, 1000}},
+                    {QStringLiteral("tap"), {2120, 2000}},
+                    {QStringLiteral("bottom"), {2000, 3000}}});
+            d.line(2120, 2000, 3000, 2000).terminal({3045, 2000}).dot({2120, 2000});
+        }) << QStringList();
         QTest::newRow("a ring drawn as a conductor takes a T with its dot") << Draw([=](Schematic &d) {
             divider(d);
             Schematic::ShapesConduct ring(d);
