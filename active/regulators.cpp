@@ -258,6 +258,7 @@ void layOutLm317(Form *w, int notesTop, bool withTrimmer) {
         // The trimmer's arrow crosses its own zig-zag only, clear of the values beside it.
         d->resistor({R::common, 4080}, {R::common, 4560}).resistor({R::common, 4620}, {R::common, 5040});
         d->line(R::common, 4560, R::common, 4620).line(R::common, 5040, R::common, R::ground);
+        Schematic::Sketch arrow(*d);
         d->line(R::common - 210, 5010, R::common + 210, 4590)
             .polyline(
                 {QPoint(R::common + 90, 4590), QPoint(R::common + 210, 4590), QPoint(R::common + 210, 4710)});

@@ -45,11 +45,14 @@ frmgpgamma::frmgpgamma(State &) {
     drawing->pen(Colours::black).dot({radiator, bridge}, Schematic::TubeDotRadius);
     drawing->pen(Colours::black, 2).capacitor({gammaX, capTop}, {gammaX, base});
     // The arrow across the plates that makes it a variable one.
-    drawing->pen(Colours::black, 1)
-        .line(gammaX - 210, capMiddle + 180, gammaX + 240, capMiddle - 270)
-        .polyline({{gammaX + 120, capMiddle - 270},
-                   {gammaX + 240, capMiddle - 270},
-                   {gammaX + 240, capMiddle - 150}});
+    {
+        Schematic::Sketch arrow(*drawing);
+        drawing->pen(Colours::black, 1)
+            .line(gammaX - 210, capMiddle + 180, gammaX + 240, capMiddle - 270)
+            .polyline({{gammaX + 120, capMiddle - 270},
+                       {gammaX + 240, capMiddle - 270},
+                       {gammaX + 240, capMiddle - 150}});
+    }
     // The feed's hot terminal after the capacitor; its return terminal,
     // below, goes to ground as the radials do.
     constexpr int terminals = 9600, feedReturn = base + 180;
@@ -64,6 +67,9 @@ frmgpgamma::frmgpgamma(State &) {
         .line(radiator, base, 9600, 5160)
         .line(radiator, base, 6840, 5520)
         .line(radiator, base, 8760, 5520);
+    drawing->openEnd({radiator, top}, QStringLiteral("the radiator's tip"));
+    for (const QPoint tip : {QPoint(6000, 5160), QPoint(9600, 5160), QPoint(6840, 5520), QPoint(8760, 5520)})
+        drawing->openEnd(tip, QStringLiteral("a radial's tip"));
     drawing->pen(Colours::black).line(radiator, base, radiator, earth).ground({radiator, earth});
     drawing->dot({radiator, base}, Schematic::TubeDotRadius);
     const QString adjust = QStringLiteral("aggiustare la lunghezza in fase di taratura");

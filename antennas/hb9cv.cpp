@@ -21,6 +21,10 @@ frmhb9cv::frmhb9cv(State &) {
     drawing->pen(Colours::darkBlue, 4)
         .line(1200, reflectorY, 7200, reflectorY)
         .line(1440, radiatorY, 6960, radiatorY);
+    for (const QPoint tip : {QPoint(1200, reflectorY), QPoint(7200, reflectorY)})
+        drawing->openEnd(tip, QStringLiteral("the reflector's tip"));
+    for (const QPoint tip : {QPoint(1440, radiatorY), QPoint(6960, radiatorY)})
+        drawing->openEnd(tip, QStringLiteral("the radiator's tip"));
     drawing->pen(Colours::red, 2)
         .polyline({{phasingTap, reflectorY}, {phasingTap, 1560}, {feedTap, 2040}, {feedTap, radiatorY}});
     // Each tap joins its element's two halves and the phasing line.

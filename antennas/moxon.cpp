@@ -19,6 +19,12 @@ frmantennamoxon::frmantennamoxon(State &) {
         .polyline({{left, tailB}, {left, top}, {gapLeft, top}})
         .polyline({{gapRight, top}, {right, top}, {right, tailB}})
         .polyline({{left, tailD}, {left, bottom}, {right, bottom}, {right, tailD}});
+    for (const int x : {left, right})
+        drawing
+            ->openEnd({x, tailB}, QStringLiteral("the driven element's tail, open across the gap to the "
+                                                 "reflector's"))
+            .openEnd({x, tailD}, QStringLiteral("the reflector's tail, open across the gap to the driven "
+                                                "element's"));
     // The coaxial feed below the driven element's gap: the pin to the left
     // half, the shell to the right one; nothing bridges the gap itself.
     drawing->pen(Colours::black).coaxSocket({socketX, socketY});

@@ -4,6 +4,7 @@
 #include "common/forms.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 Schematic::Schematic(QWidget *parent, const QString &name) : QWidget(parent) {
@@ -32,11 +33,74 @@ bool Schematic::eventFilter(QObject *watched, QEvent *event) {
 }
 
 Schematic &Schematic::add(std::function<void(QPainter &)> step) {
-    m_steps.push_back([pen = m_pen, brush = m_brush, step = std::move(step)](QPainter &p) {
-        p.setPen(pen);
+    m_steps.push_back([this, pen = m_pen, brush = m_brush, step = std::move(step)](QPainter &p) {
+        if (m_penScale == 1) {
+            p.setPen(pen);
+        } else {
+            QPen scaled = pen;
+            scaled.setWidthF(pen.widthF() * m_penScale);
+            p.setPen(scaled);
+        }
         p.setBrush(brush);
         step(p);
     });
+    return *this;
+}
+
+// A lead is drawn solid and seen; a dotted or dashed line is an extension
+// or an axis, a transparent pen paints a fill alone.
+bool Schematic::conducting() const {
+    return m_sketching == 0 && m_pen.style() == Qt::SolidLine && m_pen.color().alpha() != 0;
+}
+
+int Schematic::halfWidth() const {
+    return int(std::lround(std::max(1.0, m_pen.widthF()) * TwipsPerPixel / 2));
+}
+
+void Schematic::recordStroke(std::vector<QPoint> points) {
+    // A line of no length paints a point at most: no lead.
+    if (!recording() ||
+        std::all_of(points.begin(), points.end(), [&](QPoint p) { return p == points.front(); }))
+        return;
+    if (conducting())
+        m_circuit.leads.push_back({std::move(points), {}, halfWidth()});
+    else
+        recordOutline(std::move(points));
+}
+
+// A dotted or dashed stroke (an extension line, an axis) is not even an
+// outline: nothing is joined to it.
+void Schematic::recordOutline(std::vector<QPoint> points) {
+    if (!recording() || points.empty() || m_pen.style() != Qt::SolidLine || m_pen.color().alpha() == 0)
+        return;
+    if (m_shapesConduct > 0 && m_sketching == 0 && points.size() > 1) {
+        m_circuit.leads.push_back({std::move(points), {}, halfWidth()});
+        return;
+    }
+    m_circuit.outlines.push_back({std::move(points), halfWidth()});
+}
+
+void Schematic::recordPart(Circuit::Kind kind, std::vector<Circuit::Terminal> terminals) {
+    if (!recording()) return;
+    m_circuit.parts.push_back({kind, QString(), std::move(terminals)});
+}
+
+Schematic &Schematic::part(Circuit::Kind kind, const QString &name,
+                           std::initializer_list<std::pair<QString, QPoint>> terminals) {
+    Circuit::Part part{kind, name, {}};
+    for (const auto &[terminal, at] : terminals)
+        part.terminals.push_back({terminal, at, at});
+    m_circuit.parts.push_back(std::move(part));
+    return *this;
+}
+
+Schematic &Schematic::conductor(std::initializer_list<QPoint> points, int width) {
+    m_circuit.leads.push_back({std::vector<QPoint>(points), {}, width > 0 ? width / 2 : halfWidth()});
+    return *this;
+}
+
+Schematic &Schematic::openEnd(QPoint at, const QString &reason) {
+    m_circuit.openEnds.push_back({at, reason});
     return *this;
 }
 
@@ -52,6 +116,7 @@ Schematic &Schematic::fill(const QColor &colour) {
 }
 
 Schematic &Schematic::line(int x1, int y1, int x2, int y2) {
+    recordStroke({QPoint(x1, y1), QPoint(x2, y2)});
     return add([=](QPainter &p) { p.drawLine(x1, y1, x2, y2); });
 }
 
@@ -60,14 +125,33 @@ Schematic &Schematic::polyline(std::initializer_list<QPoint> points) {
     int i = 0;
     for (const QPoint &pt : points)
         poly[i++] = pt;
+    recordStroke(std::vector<QPoint>(points));
     return add([poly](QPainter &p) { p.drawPolyline(poly); });
 }
 
 Schematic &Schematic::rect(int left, int top, int width, int height) {
+    const int right = left + width, bottom = top + height;
+    recordOutline({{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}});
     return add([=](QPainter &p) { p.drawRect(left, top, width, height); });
 }
 
+namespace {
+// Points along an ellipse's arc, close enough for a lead ending on it to be found.
+std::vector<QPoint> alongEllipse(int left, int top, int width, int height, double start, double span) {
+    std::vector<QPoint> points;
+    const double cx = left + width / 2.0, cy = top + height / 2.0;
+    const int steps = std::max(4, int(std::ceil(std::abs(span) / 5)));
+    for (int i = 0; i <= steps; ++i) {
+        const double a = (start + span * i / steps) * M_PI / 180;
+        points.emplace_back(int(std::lround(cx + width / 2.0 * std::cos(a))),
+                            int(std::lround(cy - height / 2.0 * std::sin(a))));
+    }
+    return points;
+}
+} // namespace
+
 Schematic &Schematic::ellipse(int left, int top, int width, int height) {
+    recordOutline(alongEllipse(left, top, width, height, 0, 360));
     return add([=](QPainter &p) { p.drawEllipse(left, top, width, height); });
 }
 
@@ -76,6 +160,7 @@ Schematic &Schematic::circle(int cx, int cy, int radius) {
 }
 
 Schematic &Schematic::arc(int left, int top, int width, int height, double startDegrees, double spanDegrees) {
+    recordOutline(alongEllipse(left, top, width, height, startDegrees, spanDegrees));
     return add([=](QPainter &p) {
         p.drawArc(left, top, width, height, qRound(startDegrees * 16), qRound(spanDegrees * 16));
     });
@@ -136,7 +221,23 @@ void along(QPainter &p, QPoint a, QPoint b, double bodyLength,
 }
 } // namespace
 
+namespace {
+// The two ends of a symbol between a and b, each with the lead it draws
+// from its end to its body (as along() lays them out).
+std::vector<Circuit::Terminal> twoEnds(QPoint a, QPoint b, double bodyLength,
+                                       const QString &nameA = QStringLiteral("a"),
+                                       const QString &nameB = QStringLiteral("b")) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double length = std::hypot(dx, dy);
+    const double lead = length == 0 ? 0 : (length - std::min(bodyLength, length)) / 2 / length;
+    const QPoint inA(int(std::lround(a.x() + dx * lead)), int(std::lround(a.y() + dy * lead)));
+    const QPoint inB(int(std::lround(b.x() - dx * lead)), int(std::lround(b.y() - dy * lead)));
+    return {{nameA, a, inA, 0, false, true}, {nameB, b, inB, 0, false, true}};
+}
+} // namespace
+
 Schematic &Schematic::resistor(QPoint a, QPoint b) {
+    recordPart(Circuit::Kind::Resistor, twoEnds(a, b, 720));
     return add([=](QPainter &p) {
         along(p, a, b, 720, [](QPainter &p, double len) {
             const int zigs = 6;
@@ -151,6 +252,7 @@ Schematic &Schematic::resistor(QPoint a, QPoint b) {
 }
 
 Schematic &Schematic::capacitor(QPoint a, QPoint b) {
+    recordPart(Circuit::Kind::Capacitor, twoEnds(a, b, 120));
     return add([=](QPainter &p) {
         along(p, a, b, 120, [](QPainter &p, double len) {
             p.drawLine(QPointF(0, -200), QPointF(0, 200));
@@ -175,6 +277,7 @@ Schematic &Schematic::electrolytic(QPoint plus, QPoint minus) {
 }
 
 Schematic &Schematic::coil(QPoint a, QPoint b, int turns) {
+    recordPart(Circuit::Kind::Coil, twoEnds(a, b, 180.0 * turns));
     return add([=](QPainter &p) {
         along(p, a, b, 180.0 * turns, [turns](QPainter &p, double len) {
             const double w = len / turns;
@@ -186,6 +289,7 @@ Schematic &Schematic::coil(QPoint a, QPoint b, int turns) {
 }
 
 Schematic &Schematic::diode(QPoint a, QPoint b, bool zener) {
+    recordPart(Circuit::Kind::Diode, twoEnds(a, b, 240, QStringLiteral("anode"), QStringLiteral("cathode")));
     return add([=](QPainter &p) {
         along(p, a, b, 240, [zener](QPainter &p, double len) {
             p.setBrush(Qt::NoBrush);
@@ -202,6 +306,8 @@ Schematic &Schematic::diode(QPoint a, QPoint b, bool zener) {
 }
 
 Schematic &Schematic::ground(QPoint at) {
+    // A lead may come down anywhere on the top bar.
+    recordPart(Circuit::Kind::Ground, {{QStringLiteral("earth"), at - QPoint(180, 0), at + QPoint(180, 0)}});
     return add([=](QPainter &p) {
         p.drawLine(at.x() - 180, at.y(), at.x() + 180, at.y());
         p.drawLine(at.x() - 110, at.y() + 60, at.x() + 110, at.y() + 60);
@@ -210,6 +316,7 @@ Schematic &Schematic::ground(QPoint at) {
 }
 
 Schematic &Schematic::antenna(QPoint feed) {
+    recordPart(Circuit::Kind::Antenna, {{QStringLiteral("feed"), feed, feed}});
     return add([=](QPainter &p) {
         p.drawLine(feed.x(), feed.y(), feed.x(), feed.y() - 600);
         p.drawLine(feed.x(), feed.y() - 600, feed.x() - 200, feed.y() - 900);
@@ -219,6 +326,11 @@ Schematic &Schematic::antenna(QPoint feed) {
 }
 
 Schematic &Schematic::transistor(QPoint base) {
+    // The base lead the symbol draws runs 150 out to the left: a lead joins it anywhere there.
+    recordPart(Circuit::Kind::Transistor,
+               {{QStringLiteral("base"), base - QPoint(150, 0), base, 0, false, true},
+                {QStringLiteral("collector"), base + QPoint(300, -330), base + QPoint(300, -330)},
+                {QStringLiteral("emitter"), base + QPoint(300, 330), base + QPoint(300, 330)}});
     return add([=](QPainter &p) {
         const int x = base.x(), y = base.y();
         p.setBrush(Qt::NoBrush);
@@ -232,6 +344,7 @@ Schematic &Schematic::transistor(QPoint base) {
 }
 
 Schematic &Schematic::terminal(QPoint at) {
+    recordPart(Circuit::Kind::Terminal, {{QStringLiteral("terminal"), at, at, 45}});
     return add([=](QPainter &p) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(at, 45, 45);
@@ -239,14 +352,23 @@ Schematic &Schematic::terminal(QPoint at) {
 }
 
 Schematic &Schematic::dot(QPoint at, int radius) {
-    return fill(Colours::black).circle(at.x(), at.y(), radius).fill(QColor());
+    if (recording()) m_circuit.dots.push_back({at, radius});
+    ++m_quiet;
+    fill(Colours::black).circle(at.x(), at.y(), radius).fill(QColor());
+    --m_quiet;
+    return *this;
 }
 
 Schematic &Schematic::coaxSocket(QPoint centre) {
+    // The pin is joined anywhere on it, the shell anywhere on its ring.
+    recordPart(Circuit::Kind::CoaxSocket, {{QStringLiteral("pin"), centre, centre, CoaxPinRadius},
+                                           {QStringLiteral("shell"), centre, centre, CoaxShellRadius, true}});
+    ++m_quiet;
     const QPen before = m_pen;
     pen(before.color(), 2).circle(centre.x(), centre.y(), CoaxShellRadius);
     fill(before.color()).circle(centre.x(), centre.y(), CoaxPinRadius).fill(QColor());
     m_pen = before;
+    --m_quiet;
     return *this;
 }
 
@@ -280,46 +402,79 @@ constexpr int HopRadius = 75;
 
 Schematic &Schematic::hoppingLead(int x1, int x2, int y, std::initializer_list<int> over) {
     if (x1 > x2) std::swap(x1, x2);
+    if (recording()) {
+        Circuit::Lead lead{{QPoint(x1, y), QPoint(x2, y)}, {}, halfWidth()};
+        for (const int x : over)
+            lead.hops.emplace_back(x, y);
+        if (conducting()) m_circuit.leads.push_back(std::move(lead));
+    }
+    ++m_quiet;
     int from = x1;
     for (const int x : over) {
         line(from, y, x - HopRadius, y)
             .arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 0, 180);
         from = x + HopRadius;
     }
-    return line(from, y, x2, y);
+    line(from, y, x2, y);
+    --m_quiet;
+    return *this;
 }
 
 Schematic &Schematic::hoppingLeadDown(int x, int y1, int y2, std::initializer_list<int> over) {
     if (y1 > y2) std::swap(y1, y2);
+    if (recording()) {
+        Circuit::Lead lead{{QPoint(x, y1), QPoint(x, y2)}, {}, halfWidth()};
+        for (const int y : over)
+            lead.hops.emplace_back(x, y);
+        if (conducting()) m_circuit.leads.push_back(std::move(lead));
+    }
+    ++m_quiet;
     int from = y1;
     for (const int y : over) {
         line(x, from, x, y - HopRadius)
             .arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 90, -180);
         from = y + HopRadius;
     }
-    return line(x, from, x, y2);
+    line(x, from, x, y2);
+    --m_quiet;
+    return *this;
 }
 
 Schematic &Schematic::hoppingCross(QPoint c, int half) {
     // The hop's ends on the other diagonal, HopRadius from the crossing.
     const int off = int(std::lround(HopRadius / std::sqrt(2.0)));
-    return line(c.x() - half, c.y() - half, c.x() + half, c.y() + half)
+    if (recording() && conducting()) {
+        m_circuit.leads.push_back({{c - QPoint(half, half), c + QPoint(half, half)}, {}, halfWidth()});
+        m_circuit.leads.push_back({{c + QPoint(half, -half), c + QPoint(-half, half)}, {c}, halfWidth()});
+    }
+    ++m_quiet;
+    line(c.x() - half, c.y() - half, c.x() + half, c.y() + half)
         .line(c.x() + half, c.y() - half, c.x() + off, c.y() - off)
         .arc(c.x() - HopRadius, c.y() - HopRadius, 2 * HopRadius, 2 * HopRadius, 45, 180)
         .line(c.x() - off, c.y() + off, c.x() - half, c.y() + half);
+    --m_quiet;
+    return *this;
 }
 
 Schematic &Schematic::variableCapacitor(QPoint a, QPoint b) {
     const QPoint m = (a + b) / 2;
-    return capacitor(a, b)
-        .line(m.x() - 240, m.y() + 240, m.x() + 240, m.y() - 240)
+    capacitor(a, b);
+    ++m_quiet;
+    line(m.x() - 240, m.y() + 240, m.x() + 240, m.y() - 240)
         .polyline({QPoint(m.x() + 120, m.y() - 240), QPoint(m.x() + 240, m.y() - 240),
                    QPoint(m.x() + 240, m.y() - 120)});
+    --m_quiet;
+    return *this;
 }
 
 void Schematic::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // A pen's width is in pixels of a 96 dpi screen: where the screen scales
+    // the drawing (200 %), the leads and symbols scale with it rather than
+    // thin to hairlines.
+    const QTransform device = p.deviceTransform();
+    m_penScale = std::max(1.0, std::hypot(device.m11(), device.m12()));
     p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
     for (const auto &step : m_steps)
         step(p);

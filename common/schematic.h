@@ -10,6 +10,19 @@
 // nodes the circuit keeps apart (a signal terminal is never drawn on
 // ground); a label stands beside its own part; and the drawing shows the
 // geometry the window's formula is for.
+//
+// Beside what it paints, a drawing records what it says electrically (its
+// circuit(), read by the tests' electrical-rules check): the leads, the parts
+// with their terminals, the dots and the hops. A line or polyline drawn with
+// a solid pen is a lead; every symbol below is a part; a rect, an ellipse, a
+// circle or an arc is an outline a lead may end on (a box, a tube, the
+// envelope of a valve) without being a lead, unless drawn while a
+// ShapesConduct lives; text and dimensions are nothing
+// electrical, and so is a dotted or dashed line. What is drawn inside a
+// Sketch (below) is outline too. A part drawn by hand declares its
+// terminals with part(); a conductor painted as a shape (a tube drawn as a
+// filled rect) declares its run with conductor(); an end left open on
+// purpose declares it with openEnd() and the reason.
 #include <QColor>
 #include <QPainter>
 #include <QPoint>
@@ -17,6 +30,67 @@
 #include <QWidget>
 #include <functional>
 #include <vector>
+
+// The electrical content of a drawing, in the twips of its window.
+struct Circuit {
+    enum class Kind {
+        Resistor,
+        Capacitor,
+        Coil,
+        Winding,
+        Diode,
+        Transistor,
+        Valve,
+        Fet,
+        Ground,
+        Antenna,
+        Terminal,
+        CoaxSocket,
+        Other
+    };
+    // Where a part is joined: within `radius` of the segment from `a` to `b`
+    // (a point where b == a), or on a ring of `radius` round `a`. Where the
+    // segment is a lead the symbol draws itself (`lead`, from its outer end
+    // `a` to its body), a lead ending inside it makes a T.
+    struct Terminal {
+        QString name;
+        QPoint a, b;
+        int radius = 0;
+        bool ring = false;
+        bool lead = false;
+    };
+    struct Part {
+        Kind kind;
+        QString name;
+        std::vector<Terminal> terminals;
+    };
+    // A conductor through its points; `hops` are where it passes over
+    // crossing leads without joining them; `halfWidth` is half its pen's.
+    struct Lead {
+        std::vector<QPoint> points;
+        std::vector<QPoint> hops;
+        int halfWidth = 0;
+    };
+    // The stroke of something not electrical a lead may end on: a box, the
+    // envelope of a valve, a tube drawn as a shape, the outline of a sketch.
+    struct Outline {
+        std::vector<QPoint> points;
+        int halfWidth = 0;
+    };
+    struct Dot {
+        QPoint at;
+        int radius;
+    };
+    struct OpenEnd {
+        QPoint at;
+        QString reason;
+    };
+    std::vector<Lead> leads;
+    std::vector<Part> parts;
+    std::vector<Outline> outlines;
+    std::vector<Dot> dots;
+    std::vector<OpenEnd> openEnds;
+};
 
 class Schematic : public QWidget {
   public:
@@ -93,6 +167,50 @@ class Schematic : public QWidget {
     // A capacitor with the arrow of a variable one across it, lower left to upper right.
     Schematic &variableCapacitor(QPoint a, QPoint b);
 
+    // What the drawing says electrically, as recorded so far.
+    const Circuit &circuit() const { return m_circuit; }
+    // While a Sketch lives, what its drawing paints is outline, never a lead:
+    // the non-conducting strokes of a sketch, the arrows of a hand-drawn
+    // dimension, the electrodes inside a valve's envelope.
+    class Sketch {
+      public:
+        explicit Sketch(Schematic &drawing) : m_drawing(drawing) { ++m_drawing.m_sketching; }
+        ~Sketch() { --m_drawing.m_sketching; }
+        Sketch(const Sketch &) = delete;
+        Sketch &operator=(const Sketch &) = delete;
+
+      private:
+        Schematic &m_drawing;
+    };
+    // While a ShapesConduct lives, a rect, an ellipse, a circle or an arc
+    // drawn with a solid pen is a lead along its stroke: the ring of a
+    // capacity hat, a loop drawn as a circle.
+    class ShapesConduct {
+      public:
+        explicit ShapesConduct(Schematic &drawing) : m_drawing(drawing) { ++m_drawing.m_shapesConduct; }
+        ~ShapesConduct() { --m_drawing.m_shapesConduct; }
+        ShapesConduct(const ShapesConduct &) = delete;
+        ShapesConduct &operator=(const ShapesConduct &) = delete;
+
+      private:
+        Schematic &m_drawing;
+    };
+    // A part drawn by hand (a valve of circles and lines, a winding, a box):
+    // its kind and where each terminal is joined, each a point a lead ends on.
+    // A terminal named "base", "grid" or "gate" is checked for a DC path; one
+    // named "tap..." is a tap the winding runs on through, a joint of three
+    // with the lead that leaves it.
+    // Paints nothing.
+    Schematic &part(Circuit::Kind kind, const QString &name,
+                    std::initializer_list<std::pair<QString, QPoint>> terminals);
+    // A conductor the drawing paints as something else (a tube as a filled
+    // rect): a lead from point to point along its axis, `width` twips across
+    // (0: the pen's width). Paints nothing.
+    Schematic &conductor(std::initializer_list<QPoint> points, int width = 0);
+    // A lead's end left open on purpose (the open stub of a balun, the tip of
+    // an aerial), with the reason the check prints.
+    Schematic &openEnd(QPoint at, const QString &reason);
+
   protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,7 +218,17 @@ class Schematic : public QWidget {
 
   private:
     Schematic &add(std::function<void(QPainter &)> step);
+    // Records beside the paint steps; quiet while a symbol draws its own strokes.
+    bool recording() const { return m_quiet == 0; }
+    bool conducting() const;
+    int halfWidth() const;
+    void recordStroke(std::vector<QPoint> points);
+    void recordOutline(std::vector<QPoint> points);
+    void recordPart(Circuit::Kind kind, std::vector<Circuit::Terminal> terminals);
     std::vector<std::function<void(QPainter &)>> m_steps;
+    Circuit m_circuit;
+    int m_sketching = 0, m_quiet = 0, m_shapesConduct = 0;
+    double m_penScale = 1; // the screen's scale of the drawing, set at each paint
     QPen m_pen;
     QBrush m_brush;
 };

@@ -42,7 +42,8 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
     d->capacitor({2880, wire}, {3720, wire}).line(3720, wire, 4080, wire);
     d->coil({4080, wire}, {5400, wire}, 6).line(5400, wire, 7815, wire).terminal({7860, wire});
     shuntResonator(*d, 6720, 6000);
-    d->line(600, earth, 7860, earth);
+    // The return has its terminals under the signal's, input and output each a pair.
+    d->terminal({600, earth}).line(645, earth, 7815, earth).terminal({7860, earth});
     earthed(*d, 4200);
     // T form: series resonator split around the shunt resonator.
     d->terminal({9360, wire}).line(9405, wire, 9840, wire);
@@ -51,7 +52,7 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
     d->coil({13440, wire}, {14640, wire}, 5).line(14640, wire, 14880, wire);
     d->capacitor({14880, wire}, {15600, wire}).line(15600, wire, 16455, wire).terminal({16500, wire});
     shuntResonator(*d, 12360, 13080);
-    d->line(9360, earth, 16500, earth);
+    d->terminal({9360, earth}).line(9405, earth, 16455, earth).terminal({16500, earth});
     earthed(*d, 12720);
 
     auto valueLabel = [&](const char *name, const QString &text, TwipRect r) {

@@ -56,6 +56,7 @@ void drawBackToBack(Schematic *drawing, int x1, int x2, int y) {
     drawing->pen(Colours::black, 2).electrolytic(centre, left).electrolytic(centre, right);
     drawing->terminal(left).terminal(right);
     // The kit's plates stand 120 apart about the symbol's middle, 400 across.
+    Schematic::Sketch plates(*drawing);
     drawing->pen(Colours::red, 2);
     for (const int plate : {(x1 + middle) / 2 + 60, (middle + x2) / 2 - 60})
         drawing->line(plate, y - 200, plate, y + 200);

@@ -40,7 +40,10 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     d->capacitor({9120, wire}, {9120, ret});
     d->line(10560, wire, 10560, 2760).circle(10560, 3240, 480).line(10560, 3720, 10560, ret);
     // The meter's needle.
-    d->line(10320, 3480, 10800, 3000).line(10800, 3000, 10680, 3030).line(10800, 3000, 10770, 3120);
+    {
+        Schematic::Sketch needle(*d);
+        d->line(10320, 3480, 10800, 3000).line(10800, 3000, 10680, 3030).line(10800, 3000, 10770, 3120);
+    }
     // The link winding's leads and the meter's only turn the corner into the
     // wire and the return line: joints of two, with no dot.
     for (int x : {2160, 3000, 6840, 9120})

@@ -89,14 +89,20 @@ frmripple::frmripple(State &) {
         .dot(bottom)
         .dot(left)
         .dot({capX, cy});
-    drawing->pen(Colours::black, 3)
-        .line(capX - 240, 3100, capX + 240, 3100)
-        .line(capX - 240, 3210, capX + 240, 3210);
-    // The electrolytic's positive plate and the positive output.
-    drawing->pen(Colours::red, 2)
-        .line(capX + 300, 2980, capX + 420, 2980)
-        .line(capX + 360, 2920, capX + 360, 3040);
-    drawing->line(7900, 2680, 8020, 2680).line(7960, 2620, 7960, 2740);
+    {
+        // The electrolytic's plates, drawn heavy, and the signs of its
+        // positive plate and of the positive output.
+        Schematic::Sketch byHand(*drawing);
+        drawing->pen(Colours::black, 3)
+            .line(capX - 240, 3100, capX + 240, 3100)
+            .line(capX - 240, 3210, capX + 240, 3210);
+        drawing->pen(Colours::red, 2)
+            .line(capX + 300, 2980, capX + 420, 2980)
+            .line(capX + 360, 2920, capX + 360, 3040);
+        drawing->line(7900, 2680, 8020, 2680).line(7960, 2620, 7960, 2740);
+    }
+    drawing->part(Circuit::Kind::Capacitor, QStringLiteral("C"),
+                  {{QStringLiteral("plus"), {capX, 3100}}, {QStringLiteral("minus"), {capX, 3210}}});
 
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("AC"), {4620, 2720, 360, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("CC"), {8100, 2580, 360, 255}, Looks::prompt);

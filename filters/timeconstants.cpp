@@ -18,7 +18,10 @@ namespace {
 void drawSeriesCircuit(Schematic *drawing, QPoint at, bool coil) {
     const int x0 = at.x(), y0 = at.y();
     const int wireY = y0 + 300, elementX = x0 + 1800;
-    drawing->pen(Colours::red, 2).line(x0 - 100, y0, x0 + 100, y0).line(x0, y0 - 100, x0, y0 + 100);
+    {
+        Schematic::Sketch sign(*drawing);
+        drawing->pen(Colours::red, 2).line(x0 - 100, y0, x0 + 100, y0).line(x0, y0 - 100, x0, y0 + 100);
+    }
     drawing->pen(Colours::black).terminal({x0, wireY});
     drawing->resistor({x0 + 45, wireY}, {elementX, wireY});
     drawing->line(elementX, wireY, elementX, y0 + 800);
@@ -26,11 +29,18 @@ void drawSeriesCircuit(Schematic *drawing, QPoint at, bool coil) {
         drawing->pen(Colours::black, 2);
         for (int i = 0; i < 3; ++i)
             drawing->ellipse(elementX - 150, y0 + 800 + i * 300, 300, 300);
+        drawing->part(
+            Circuit::Kind::Coil, QStringLiteral("L"),
+            {{QStringLiteral("a"), {elementX, y0 + 800}}, {QStringLiteral("b"), {elementX, y0 + 1700}}});
     } else {
         drawing->line(elementX, y0 + 800, elementX, y0 + 1190).line(elementX, y0 + 1310, elementX, y0 + 1700);
+        Schematic::Sketch plates(*drawing);
         drawing->pen(Colours::black, 4)
             .line(elementX - 240, y0 + 1190, elementX + 240, y0 + 1190)
             .line(elementX - 240, y0 + 1310, elementX + 240, y0 + 1310);
+        drawing->part(
+            Circuit::Kind::Capacitor, QStringLiteral("C"),
+            {{QStringLiteral("a"), {elementX, y0 + 1190}}, {QStringLiteral("b"), {elementX, y0 + 1310}}});
     }
     drawing->pen(Colours::black).line(elementX, y0 + 1700, elementX, y0 + 2000).ground({elementX, y0 + 2000});
 }

@@ -50,17 +50,23 @@ frmled::frmled(State &state) : st(state) {
     // Supply terminal, resistor, LED and the far terminal on one line.
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::black).terminal({3120, 1320}).line(3165, 1320, 3480, 1320);
-    drawing->pen(Colours::red, 2).line(3020, 1020, 3220, 1020).line(3120, 920, 3120, 1120);
+    {
+        Schematic::Sketch sign(*drawing);
+        drawing->pen(Colours::red, 2).line(3020, 1020, 3220, 1020).line(3120, 920, 3120, 1120);
+    }
     drawing->pen(Colours::blue, 2).resistor({3480, 1320}, {4680, 1320});
     drawing->pen(Colours::black).line(4680, 1320, 5280, 1320).diode({5280, 1320}, {5880, 1320});
-    // The light the LED gives off.
-    drawing->pen(Colours::red)
-        .line(5520, 1080, 5700, 900)
-        .line(5700, 900, 5671, 985)
-        .line(5700, 900, 5615, 929)
-        .line(5640, 1140, 5820, 960)
-        .line(5820, 960, 5791, 1045)
-        .line(5820, 960, 5735, 989);
+    {
+        // The light the LED gives off.
+        Schematic::Sketch light(*drawing);
+        drawing->pen(Colours::red)
+            .line(5520, 1080, 5700, 900)
+            .line(5700, 900, 5671, 985)
+            .line(5700, 900, 5615, 929)
+            .line(5640, 1140, 5820, 960)
+            .line(5820, 960, 5791, 1045)
+            .line(5820, 960, 5735, 989);
+    }
     drawing->pen(Colours::black).line(5880, 1320, 6555, 1320).terminal({6600, 1320});
 
     makeLabel(this, QStringLiteral("lbltensione"), QString(), {2760, 1560, 1215, 255}, Looks::prompt);

@@ -21,6 +21,7 @@ void arrowhead(Schematic &d, int x, int y, int dx, int dy) {
     const double length = std::hypot(dx, dy);
     const double ux = dx / length, uy = dy / length;
     const double along = 150, across = 75;
+    Schematic::Sketch head(d);
     d.line(x, y, qRound(x - ux * along - uy * across), qRound(y - uy * along + ux * across));
     d.line(x, y, qRound(x - ux * along + uy * across), qRound(y - uy * along - ux * across));
 }
@@ -36,8 +37,13 @@ frmresiststrumento::frmresiststrumento(State &) {
     // The meter, its needle across the dial, the terminals above and below.
     d->pen(Colours::black).fill(Colours::lightYellow).circle(4500, 3000, 900);
     d->fill(QColor()).line(4500, 1800, 4500, 2100).line(4500, 3900, 4500, 4200);
-    d->pen(Colours::red, 2).line(4020, 3480, 5040, 2460);
-    arrowhead(d->pen(Colours::red, 2), 5040, 2460, 1, -1);
+    {
+        Schematic::Sketch needle(*d);
+        d->pen(Colours::red, 2).line(4020, 3480, 5040, 2460);
+        arrowhead(d->pen(Colours::red, 2), 5040, 2460, 1, -1);
+    }
+    d->part(Circuit::Kind::Other, QStringLiteral("meter"),
+            {{QStringLiteral("plus"), {4500, 2100}}, {QStringLiteral("minus"), {4500, 3900}}});
 
     // 100 k potentiometer: wiper from the upper terminal's wire, left end
     // through the battery to the lower terminal's wire, right end free.
@@ -47,9 +53,19 @@ frmresiststrumento::frmresiststrumento(State &) {
     // The battery's lead stands clear of the meter's circle, not tangent to it.
     constexpr int battery = 5580;
     d->line(5700, 1170, battery, 1170).line(battery, 1170, battery, 2400);
-    d->line(battery - 150, 2400, battery + 150, 2400).line(battery - 60, 2520, battery + 60, 2520); // plates
+    {
+        Schematic::Sketch plates(*d);
+        d->line(battery - 150, 2400, battery + 150, 2400).line(battery - 60, 2520, battery + 60, 2520);
+    }
+    d->part(Circuit::Kind::Other, QStringLiteral("battery"),
+            {{QStringLiteral("plus"), {battery, 2400}}, {QStringLiteral("minus"), {battery, 2520}}});
+    d->part(Circuit::Kind::Resistor, QStringLiteral("100 k"),
+            {{QStringLiteral("a"), {5700, 1170}},
+             {QStringLiteral("b"), {7500, 1170}},
+             {QStringLiteral("wiper"), {6600, 960}}});
     d->line(battery, 2520, battery, 4200).line(battery, 4200, 4500, 4200);
-    d->line(7500, 1170, 7800, 1170);
+    d->line(7500, 1170, 7800, 1170)
+        .openEnd({7800, 1170}, QStringLiteral("the potentiometer's free end (NC)"));
 
     // 1 k potentiometer across the meter: right end to the upper terminal,
     // wiper to the lower one, left end free. The wiper's wire hops over the
@@ -58,7 +74,12 @@ frmresiststrumento::frmresiststrumento(State &) {
     d->line(3300, 5010, 3600, 5010).line(3600, 5010, 3600, 1800).line(3600, 1800, 4500, 1800);
     d->hoppingLead(2400, 4500, 4200, {3600}).line(2400, 4200, 2400, 4800);
     arrowhead(*d, 2400, 4800, 0, 1);
-    d->line(1500, 5010, 1200, 5010);
+    d->part(Circuit::Kind::Resistor, QStringLiteral("1 k"),
+            {{QStringLiteral("a"), {1500, 5010}},
+             {QStringLiteral("b"), {3300, 5010}},
+             {QStringLiteral("wiper"), {2400, 4800}}});
+    d->line(1500, 5010, 1200, 5010)
+        .openEnd({1200, 5010}, QStringLiteral("the potentiometer's free end (NC)"));
     d->dot({4500, 1800}).dot({4500, 4200});
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("100 K ohm"), {6000, 1500, 1335, 255},
@@ -99,15 +120,23 @@ void chainResistor(Schematic &d, int left, int y) {
 void drawProbe(Schematic &d, int top, const Probe &p) {
     const int y = top + 600;
     // The tip, pointing left.
-    d.pen(Colours::black)
-        .fill(Colours::lightGrey)
-        .polyline({{240, y}, {600, y - 120}, {600, y + 120}, {240, y}});
+    {
+        Schematic::Sketch tip(d);
+        d.pen(Colours::black)
+            .fill(Colours::lightGrey)
+            .polyline({{240, y}, {600, y - 120}, {600, y + 120}, {240, y}});
+    }
     d.fill(QColor()).line(600, y, 1440, y);
     // The chain, with a slanted break where the resistors not drawn would be.
     for (int left : {1440, 2640, 3840})
         chainResistor(d, left, y);
     d.line(2340, y, 2640, y).line(3540, y, 3840, y).line(4740, y, 5040, y);
-    d.line(5040, y + 120, 5220, y - 120).line(5160, y + 120, 5340, y - 120);
+    {
+        Schematic::Sketch breakMarks(d);
+        d.line(5040, y + 120, 5220, y - 120).line(5160, y + 120, 5340, y - 120);
+    }
+    d.openEnd({5040, y}, QStringLiteral("the chain breaks where the resistors not drawn stand"))
+        .openEnd({5340, y}, QStringLiteral("the chain goes on past the resistors not drawn"));
     d.line(5340, y, 5640, y);
     chainResistor(d, 5640, y);
     d.line(6540, y, 8400, y);

@@ -83,6 +83,9 @@ frmresistenze::frmresistenze(State &) {
         .line(5760, 840, 6120, 840)
         .dot({3960, 840})
         .dot({5760, 840});
+    for (const int x : {240, 3000, 3600, 6120})
+        drawing->openEnd({x, 840},
+                         QStringLiteral("an end of the combination, where its resistance is taken"));
 
     // A value in megohms may take a second line for its unit.
     makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 1560, 3255, 435}, Looks::hint);

@@ -57,7 +57,11 @@ frmBalunUnUn::frmBalunUnUn(State &) {
         .line(left, windingBottom, left, junction)
         .line(right, windingBottom, right, socketY);
     drawing->hoppingLead(left, right, junction, {centre});
-    drawing->dot({left - 150, startA + 60}, 45).dot({right + 150, startB - 60}, 45);
+    // The winding dots mark where each winding starts: no joints.
+    drawing->fill(Colours::black)
+        .circle(left - 150, startA + 60, 45)
+        .circle(right + 150, startB - 60, 45)
+        .fill(QColor());
     drawing->text(left - 600, startA - 90, QStringLiteral("A1"), 8.25, true)
         .text(left - 600, startB - 150, QStringLiteral("A2"), 8.25, true)
         .text(right + 300, startB - 150, QStringLiteral("B1"), 8.25, true)
@@ -77,7 +81,7 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SBILANCIATA"), {ux + 2100, 1020, 1800, 255},
               Looks::hint);
     drawing->pen(Colours::black).antenna({coilX, 1560});
-    drawing->pen(Colours::copper, 2).line(coilX, 1320, coilX, 1560).coil({coilX, 1560}, {coilX, tap}, 4);
+    drawing->pen(Colours::copper, 2).coil({coilX, 1560}, {coilX, tap}, 4);
     drawing->coil({coilX, tap}, {coilX, 3240}, 4);
     drawing->pen(Colours::black)
         .polyline({{coilX, tap}, {pinX, tap}, Schematic::coaxPin({pinX, socketY}, Qt::TopEdge)});
@@ -207,9 +211,13 @@ frmbaluninaria::frmbaluninaria(State &) {
     // Construction at the right: the PVC tube with the close bifilar winding.
     constexpr int tx = 7680, top = 1200, bottom = 5400;
     drawing->pen(Colours::black).fill(pvc).rect(tx - 480, top - 240, 960, bottom - top + 480).fill(QColor());
-    drawing->pen(Colours::copper, 1);
-    for (int y = top; y <= bottom; y += 90)
-        drawing->line(tx - 480, y, tx + 480, y + 45);
+    {
+        // The turns seen on the tube: a picture of the winding, not leads.
+        Schematic::Sketch turns(*drawing);
+        drawing->pen(Colours::copper, 1);
+        for (int y = top; y <= bottom; y += 90)
+            drawing->line(tx - 480, y, tx + 480, y + 45);
+    }
     tag(QStringLiteral("Label9"), QStringLiteral("40 mm PVC"), {tx - 720, bottom + 360, 1440, 255},
         {.bold = true, .align = Qt::AlignHCenter});
     drawing->pen(Colours::black)

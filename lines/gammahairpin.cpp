@@ -168,7 +168,8 @@ frmhairpin::frmhairpin(State &) {
     // the element's axis, a joint of three with the leg.
     drawing->pen(Colours::black).line(left, y - 75, left, feedTop).line(right, y - 75, right, feedTop);
     drawing->terminal({left, feedTop - 45}).terminal({right, feedTop - 45});
-    drawing->dot({left, y}).dot({right, y});
+    drawing->conductor({{6360, y}, {left, y}}, 150).conductor({{right, y}, {11280, y}}, 150);
+    drawing->dot({left, y}, Schematic::TubeDotRadius).dot({right, y}, Schematic::TubeDotRadius);
     drawing->dimension(left, 1320, right, 1320);
     drawing->dimension(9720, y, 9720, bottom);
     drawing->pen(Colours::black, 1, Qt::DotLine).line(right + 60, bottom, 9840, bottom);
@@ -180,7 +181,10 @@ frmhairpin::frmhairpin(State &) {
               {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
     makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"), {9840, 1680, 1560, 255},
               Looks::drawn);
-    drawing->pen(Colours::black).line(left - 180, 1920, left, 1920);
+    {
+        Schematic::Sketch leader(*drawing);
+        drawing->pen(Colours::black).line(left - 180, 1920, left, 1920);
+    }
     makeCallSign(this, QStringLiteral("Label2"), {240, 6480, 1095, 255}, Looks::title);
 
     // The diameter and spacing echoed as typed beside the drawing; the number

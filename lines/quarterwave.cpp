@@ -123,6 +123,8 @@ frmadattatori::frmadattatori(State &) {
     drawing->pen(Colours::black, 4)
         .line(360, dipoleY, centre - 120, dipoleY)
         .line(centre + 120, dipoleY, 5160, dipoleY);
+    drawing->openEnd({360, dipoleY}, QStringLiteral("the dipole's tip"))
+        .openEnd({5160, dipoleY}, QStringLiteral("the dipole's tip"));
     coaxTube(drawing, centre, top, bottom);
     // One arm to the inner conductor, the other to the shield's side, so that
     // the two cannot be read as joined on the section's end.
@@ -268,6 +270,8 @@ frmesempiadattatori::frmesempiadattatori(State &) {
             .line(mid - 900, antennaY, mid - 300, antennaY)
             .line(mid + 300, antennaY, mid + 900, antennaY);
         drawing->pen(Colours::black).terminal({mid - 300, antennaY}).terminal({mid + 300, antennaY});
+        drawing->openEnd({mid - 900, antennaY}, QStringLiteral("the aerial, drawn as the stubs of its arms"))
+            .openEnd({mid + 900, antennaY}, QStringLiteral("the aerial, drawn as the stubs of its arms"));
         coaxTube(drawing, a, top, bottom);
         coaxTube(drawing, b, top, bottom);
         drawing->pen(Colours::black).line(mid - 60, feedY, mid - 60, feedY + 360);
@@ -296,7 +300,7 @@ frmesempiadattatori::frmesempiadattatori(State &) {
                                {b + 360, feedY + 180},
                                {mid + 120, feedY + 180}});
             drawing->line(a + 120, bottom - 120, b - 120, bottom - 120);
-            drawing->pen(Colours::black).dot({live, top - 180}).dot({mid, bottom + 240});
+            drawing->pen(Colours::black).dot({live, top - 180}).dot({a, top - 180}).dot({mid, bottom + 240});
         } else if (k == 1) {
             // Series: the antenna across the inner conductors, shields joined at both ends.
             drawing->pen(Colours::copper, 2)
@@ -429,6 +433,8 @@ CoaxBalun::CoaxBalun(bool threeQuarter) : threeQuarter(threeQuarter) {
     drawing->pen(Colours::black, 4)
         .line(240, dipoleY, mid - 120, dipoleY)
         .line(mid + 120, dipoleY, 5280, dipoleY);
+    drawing->openEnd({240, dipoleY}, QStringLiteral("the dipole's tip"))
+        .openEnd({5280, dipoleY}, QStringLiteral("the dipole's tip"));
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("D I P O L O"), {mid - 900, 360, 1800, 255},
               drawnName);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("BILANCIATO"), {240, 960, 1500, 255}, drawnName);

@@ -1,0 +1,501 @@
+// Every drawing checked as a circuit: the electrical-rules check of
+// tests/ercheck.h, first on a table of small drawings, each showing one
+// fault the check must find (and a correct one it must pass), then over
+// every window's drawings after each of its worked examples, on the large
+// screen.
+#include "common/schematic.h"
+#include "ercheck.h"
+#include "testkit.h"
+#include "windowtestcase.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextStream>
+#include <map>
+
+namespace {
+
+using Kind = Circuit::Kind;
+
+// Faults the check finds in drawings whose mending is under way elsewhere:
+// the window, then the finding as the check prints it up to its place
+// ("kind at x,y", with the drawing's name before it where it is not
+// "Schematic"). Each fails the day it is no longer found, so that the line
+// goes with the mend.
+struct KnownFinding {
+    const char *window;
+    const char *finding;
+};
+const KnownFinding knownFindings[] = {
+    {"frmAntAcc", "open end at 8040,1680"},
+    {"frmantcoaxmulti", "open end at 600,6360"},
+    {"frmantcoaxmulti", "open end at 8760,7200"},
+    {"frmantDL7PE", "open end at 6600,360"},
+    {"frmantDL7PE", "gap at 6660,360"},
+    {"frmantDL7PE", "open end at 7080,360"},
+    {"frmantelicoidale", "open end at 6600,1500"},
+    {"frmantelicoidale", "open end at 6600,4500"},
+    {"frmantelicoidale", "open end at 10560,3000"},
+    {"frmantelicoidale", "open end at 10320,3600"},
+    {"frmantelicoidale", "crossing at 7080,3000"},
+    {"frmantelicoidale", "crossing at 7320,3000"},
+    {"frmantelicoidale", "crossing at 7560,3000"},
+    {"frmantelicoidale", "crossing at 7800,3000"},
+    {"frmantelicoidale", "crossing at 8040,3000"},
+    {"frmantelicoidale", "crossing at 8280,3000"},
+    {"frmantelicoidale", "crossing at 8520,3000"},
+    {"frmantelicoidale", "crossing at 8760,3000"},
+    {"frmantelicoidale", "crossing at 9000,3000"},
+    {"frmantelicoidale", "crossing at 9240,3000"},
+    {"frmantelicoidale", "crossing at 9480,3000"},
+    {"frmantelicoidale", "crossing at 9720,3000"},
+    {"frmantelicoidale", "crossing at 9960,3000"},
+    {"frmantelicoidale", "crossing at 10200,3000"},
+    {"frmantelicoidale", "joint without dot at 6600,3000"},
+    {"frmantenna58", "open end at 6600,360"},
+    {"frmantenna58", "open end at 4560,4320"},
+    {"frmantenna58", "open end at 8640,4320"},
+    {"frmantenna58", "open end at 5400,3960"},
+    {"frmantenna58", "open end at 7800,3960"},
+    {"frmantennagap", "open end at 2400,3240"},
+    {"frmantennagap", "open end at 2400,3480"},
+    {"frmantennaJ", "open end at 1800,480"},
+    {"frmantennaJ", "open end at 2520,3240"},
+    {"frmantennaJ", "open end at 2040,5040"},
+    {"frmantennaJ", "open end at 2280,5040"},
+    {"frmantJincorto", "open end at 1800,480"},
+    {"frmantJincorto", "open end at 2520,3240"},
+    {"frmantmultigamma", "open end at 600,1500"},
+    {"frmantmultigamma", "open end at 8400,2400"},
+    {"frmautotraserieu", "gap at 4800,7800"},
+    {"frmautotraserieu", "gap at 4920,2880"},
+    {"frmautotraserieu", "crossing at 11400,7680"},
+    {"frmautotraserieu", "dot on no joint at 4920,2040"},
+    {"frmautotraserieu", "dot on no joint at 4920,2880"},
+    {"frmautotraserieu", "dot on no joint at 4920,3720"},
+    {"frmautotraserieu", "dot on no joint at 4680,3720"},
+    {"frmautotraserieu", "dot on no joint at 4920,5400"},
+    {"frmautotraserieu", "dot on no joint at 4920,7080"},
+    {"frmcappello", "dot on no joint at 6960,1200"},
+    {"frmcappello", "dot on no joint at 9360,1200"},
+    {"frmcappello", "dot on no joint at 7472,954"},
+    {"frmcappello", "dot on no joint at 8848,1446"},
+    {"frmcappello", "dot on no joint at 7472,1446"},
+    {"frmcappello", "dot on no joint at 8848,954"},
+    {"frmcaricoauto", "open end at 8160,360"},
+    {"frmcaricolineare", "open end at 4440,2760"},
+    {"frmcaricolineare", "terminal joined to nothing at 720,2400"},
+    {"frmcodextrasfusa", "open end at 1560,1680"},
+    {"frmcodextrasfusa", "open end at 3180,2280"},
+    {"frmcodextrasfusa", "open end at 1560,2280"},
+    {"frmcodextrasfusa", "open end at 1560,2880"},
+    {"frmcodextrasfusa", "open end at 1560,4440"},
+    {"frmcodextrasfusa", "open end at 1560,5160"},
+    {"frmcodextrasfusa", "open end at 5400,1320"},
+    {"frmcodextrasfusa", "open end at 3960,1680"},
+    {"frmcodextrasfusa", "open end at 5400,1680"},
+    {"frmcodextrasfusa", "open end at 5400,2040"},
+    {"frmcodextrasfusa", "open end at 5400,2820"},
+    {"frmcodextrasfusa", "open end at 3960,3180"},
+    {"frmcodextrasfusa", "open end at 5400,3180"},
+    {"frmcodextrasfusa", "open end at 5400,3540"},
+    {"frmcodextrasfusa", "open end at 5400,4320"},
+    {"frmcodextrasfusa", "open end at 3960,4680"},
+    {"frmcodextrasfusa", "open end at 5400,4680"},
+    {"frmcodextrasfusa", "open end at 5400,5040"},
+    {"frmcodextrasfusa", "open end at 5400,5820"},
+    {"frmcodextrasfusa", "open end at 3960,6180"},
+    {"frmcodextrasfusa", "open end at 5400,6180"},
+    {"frmcodextrasfusa", "open end at 5400,6540"},
+    {"frmcodextrasfusa", "open end at 5400,7320"},
+    {"frmcodextrasfusa", "open end at 3960,7680"},
+    {"frmcodextrasfusa", "open end at 5400,7680"},
+    {"frmcodextrasfusa", "open end at 5400,8040"},
+    {"frmcodextrasfusa", "open end at 9720,1200"},
+    {"frmcodextrasfusa", "open end at 9720,2640"},
+    {"frmcodextrasfusa", "open end at 12720,1200"},
+    {"frmcodextrasfusa", "open end at 11640,1920"},
+    {"frmcodextrasfusa", "open end at 12720,1920"},
+    {"frmcodextrasfusa", "open end at 12720,2640"},
+    {"frmcodextrasfusa", "open end at 9840,5280"},
+    {"frmcodextrasfusa", "open end at 10920,6120"},
+    {"frmcodextrasfusa", "open end at 9840,6120"},
+    {"frmcodextrasfusa", "open end at 9840,6960"},
+    {"frmcodextrasfusa", "open end at 12720,5280"},
+    {"frmcodextrasfusa", "open end at 11640,6120"},
+    {"frmcodextrasfusa", "open end at 12720,6120"},
+    {"frmcodextrasfusa", "open end at 12720,6960"},
+    {"frmcodextrasfusa", "dot on no joint at 3180,2280"},
+    {"frmcodextrasfusa", "dot on no joint at 3960,1680"},
+    {"frmcodextrasfusa", "dot on no joint at 3960,3180"},
+    {"frmcodextrasfusa", "dot on no joint at 3960,4680"},
+    {"frmcodextrasfusa", "dot on no joint at 3960,6180"},
+    {"frmcodextrasfusa", "dot on no joint at 3960,7680"},
+    {"frmcodextrasfusa", "dot on no joint at 11640,1920"},
+    {"frmcodextrasfusa", "dot on no joint at 10920,6120"},
+    {"frmcodextrasfusa", "dot on no joint at 11640,6120"},
+    {"frmdipoli", "open end at 840,2400"},
+    {"frmdipoli", "open end at 9360,2400"},
+    {"frmfinale_antenna", "open end at 360,4650"},
+    {"frmfinale_antenna", "no DC path at 630,4650"},
+    {"frmminifinale_antenna", "open end at 600,4860"},
+    {"frmminifinale_antenna", "open end at 1320,2400"},
+    {"frmminifinale_antenna", "dot on no joint at 1320,2400"},
+    {"frmminifinale_antenna", "no DC path at 870,4860"},
+    {"frmmultigammaott", "open end at 600,1500"},
+    {"frmmultigammaott", "open end at 8400,2400"},
+    {"frmpolarizztransistor", "open end at 6600,1320"},
+    {"frmquad2elementi", "open end at 3960,4800"},
+    {"frmquad2elementi", "crossing at 5880,3240"},
+    {"frmquad2elementi", "crossing at 3000,1080"},
+    {"frmquad2elementi", "terminal joined to nothing at 4440,4800"},
+    {"frmresradiazione", "open end at 5880,960"},
+    {"frmresradiazione", "open end at 9960,960"},
+    {"frmresradiazionestilo", "open end at 7800,360"},
+    {"frmrettificatori", "open end at 240,840"},
+    {"frmrettificatori", "open end at 240,2640"},
+    {"frmrettificatori", "open end at 780,720"},
+    {"frmrettificatori", "open end at 780,2760"},
+    {"frmrettificatori", "open end at 840,720"},
+    {"frmrettificatori", "open end at 840,2760"},
+    {"frmrettificatori", "open end at 5400,840"},
+    {"frmrettificatori", "open end at 5400,2640"},
+    {"frmrettificatori", "open end at 5940,720"},
+    {"frmrettificatori", "open end at 5940,2760"},
+    {"frmrettificatori", "open end at 6000,720"},
+    {"frmrettificatori", "open end at 6000,2760"},
+    {"frmrettificatori", "open end at 6240,1740"},
+    {"frmrettificatori", "open end at 10560,840"},
+    {"frmrettificatori", "open end at 10560,2640"},
+    {"frmrettificatori", "open end at 11100,720"},
+    {"frmrettificatori", "open end at 11100,2760"},
+    {"frmrettificatori", "open end at 11160,720"},
+    {"frmrettificatori", "open end at 11160,2760"},
+    {"frmrettificatori", "open end at 240,4320"},
+    {"frmrettificatori", "open end at 240,6120"},
+    {"frmrettificatori", "open end at 780,4200"},
+    {"frmrettificatori", "open end at 780,6240"},
+    {"frmrettificatori", "open end at 840,4200"},
+    {"frmrettificatori", "open end at 840,6240"},
+    {"frmrettificatori", "open end at 1080,5220"},
+    {"frmrettificatori", "open end at 7800,4320"},
+    {"frmrettificatori", "open end at 7800,6120"},
+    {"frmrettificatori", "open end at 8340,4200"},
+    {"frmrettificatori", "open end at 8340,6240"},
+    {"frmrettificatori", "open end at 8400,4200"},
+    {"frmrettificatori", "open end at 8400,6240"},
+    {"frmrettificatori", "open end at 8640,5220"},
+    {"frmrettificatori", "open end at 240,8040"},
+    {"frmrettificatori", "open end at 240,9840"},
+    {"frmrettificatori", "open end at 780,7920"},
+    {"frmrettificatori", "open end at 780,9960"},
+    {"frmrettificatori", "open end at 840,7920"},
+    {"frmrettificatori", "open end at 840,9960"},
+    {"frmrettificatori", "open end at 7800,8040"},
+    {"frmrettificatori", "open end at 7800,9840"},
+    {"frmrettificatori", "open end at 8340,7920"},
+    {"frmrettificatori", "open end at 8340,9960"},
+    {"frmrettificatori", "open end at 8400,7920"},
+    {"frmrettificatori", "open end at 8400,9960"},
+    {"frmrettificatori", "dot on no joint at 6240,1740"},
+    {"frmrettificatori", "dot on no joint at 1080,5220"},
+    {"frmrettificatori", "dot on no joint at 8640,5220"},
+    {"frmtrappolalineare", "open end at 9960,2520"},
+    {"frmtrappolalineare", "terminal joined to nothing at 720,2520"},
+    {"frmtrappolata", "open end at 600,1320"},
+    {"frmtrappolata", "open end at 9600,1320"},
+    {"frmtrappolata", "gap at 5040,2100"},
+    {"frmtrappolata", "gap at 5160,2100"},
+    {"frmtrappolata", "gap at 5100,2160"},
+    {"frmtrappolata", "open end at 5100,2400"},
+    {"frmtrappolata", "open end at 7500,1440"},
+    {"frmtrappolata", "open end at 7500,2400"},
+    {"frmtrasfuscita", "open end at 4440,1800"},
+    {"frmtrasfuscita", "open end at 4920,1800"},
+    {"frmtrasfuscita", "joint without dot at 4680,1800"},
+    {"frmtrasfuscita", "joint without dot at 4680,2640"},
+    {"frmvertaccorciata", "open end at 8040,960"},
+    {"frmvertaccorciata", "open end at 6480,5640"},
+    {"frmvertaccorciata", "open end at 9600,5640"},
+    {"frmvertaccorciata", "open end at 6240,5760"},
+    {"frmvertaccorciata", "open end at 9840,5760"},
+};
+
+// The worked examples of the record: for each window, the steps of every
+// set whose name starts with "worked".
+std::map<QString, std::vector<QStringList>> workedSets() {
+    std::map<QString, std::vector<QStringList>> sets;
+    QFile file(QStringLiteral(BT_SOURCE_DIR "/tests/windows.record"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return sets;
+    QTextStream in(&file);
+    QString window;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(QLatin1String("window "))) {
+            window = line.mid(7).trimmed();
+        } else if (!window.isEmpty() && line.startsWith(QLatin1String("set worked"))) {
+            QStringList steps;
+            for (const QString &step :
+                 line.mid(line.indexOf(QLatin1Char(':')) + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                steps << step.trimmed();
+            sets[window].push_back(steps);
+        }
+    }
+    return sets;
+}
+
+// The steps of a set as a user takes them; the record's program judges the
+// texts, this one only the drawings they leave.
+void runSteps(QWidget *w, const QStringList &steps) {
+    for (const QString &step : steps) {
+        if (step.contains(QLatin1Char('#'))) {
+            if (auto *list = w->findChild<QComboBox *>(step.section(QLatin1Char('#'), 0, 0))) {
+                list->setCurrentIndex(step.section(QLatin1Char('#'), 1).toInt() - 1);
+                QTest::keyClick(list, Qt::Key_Down);
+            }
+        } else if (step.startsWith(QLatin1Char('@'))) {
+            if (auto *c = w->findChild<QWidget *>(step.mid(1))) c->setFocus();
+        } else if (step.contains(QLatin1Char('='))) {
+            if (auto *e = w->findChild<QLineEdit *>(step.section(QLatin1Char('='), 0, 0)))
+                e->setText(step.section(QLatin1Char('='), 1));
+        } else if (auto *b = w->findChild<QAbstractButton *>(step)) {
+            b->click();
+        }
+    }
+}
+
+// The findings of every drawing the window shows, each "kind at x,y: what".
+struct WindowFindings {
+    QStringList findings, declared, sketches;
+};
+WindowFindings checkDrawingsOf(Form *f) {
+    WindowFindings out;
+    // A drawing is no QObject of its own kind (it has no Q_OBJECT): found by its C++ type.
+    for (QWidget *w : f->findChildren<QWidget *>()) {
+        const auto *d = dynamic_cast<const Schematic *>(w);
+        if (!d || !d->isVisibleTo(f)) continue;
+        const QString prefix = d->objectName() == QLatin1String("Schematic")
+                                   ? QString()
+                                   : d->objectName() + QStringLiteral(": ");
+        // A drawing with no part and nothing declared is a sketch (the section
+        // of a coil, the wires of an aerial): nothing in it is a circuit to
+        // check. Declaring an open end makes a drawing of bare wires a circuit.
+        if (d->circuit().parts.empty() && d->circuit().openEnds.empty()) {
+            if (!d->circuit().leads.empty()) out.sketches << prefix + QStringLiteral("a sketch, no part");
+            continue;
+        }
+        const erc::Checked c = erc::check(d->circuit());
+        for (const erc::Finding &finding : c.findings)
+            out.findings << prefix + finding.text();
+        for (const Circuit::OpenEnd &o : c.declared)
+            out.declared
+                << prefix + QStringLiteral("open end at %1,%2: %3").arg(o.at.x()).arg(o.at.y()).arg(o.reason);
+    }
+    out.findings.removeDuplicates();
+    out.declared.removeDuplicates();
+    return out;
+}
+
+QStringList kinds(const erc::Checked &c) {
+    QStringList out;
+    for (const erc::Finding &f : c.findings)
+        out << f.kind;
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestDrawingCheck : public WindowTestCase {
+    Q_OBJECT
+
+  private slots:
+    // Each fault the check is for, in the least drawing that has it, and
+    // correct drawings that must pass.
+    void findsEachFault_data() {
+        QTest::addColumn<std::function<void(Schematic &)>>("draw");
+        QTest::addColumn<QStringList>("expected");
+        using Draw = std::function<void(Schematic &)>;
+        // A resistor from a terminal to ground, correctly drawn.
+        const Draw divider = [](Schematic &d) {
+            d.terminal({1000, 1000}).line(1045, 1000, 2000, 1000).resistor({2000, 1000}, {2000, 2000});
+            d.line(2000, 2000, 2000, 2400).ground({2000, 2400});
+        };
+        QTest::newRow("a correct divider passes") << divider << QStringList();
+        QTest::newRow("a lead to nowhere") << Draw([=](Schematic &d) {
+            divider(d);
+            d.line(2000, 2400, 3000, 2400);
+        }) << QStringList{QStringLiteral("joint without dot"), QStringLiteral("open end")};
+        QTest::newRow("a lead that stops short") << Draw([](Schematic &d) {
+            d.terminal({1000, 1000}).line(1045, 1000, 1960, 1000).resistor({2000, 1000}, {2000, 2000});
+            d.line(2000, 2000, 2000, 2400).ground({2000, 2400});
+        }) << QStringList{QStringLiteral("gap"), QStringLiteral("terminal joined to nothing")};
+        QTest::newRow("a T without its dot") << Draw([=](Schematic &d) {
+            divider(d);
+            d.line(1500, 1000, 1500, 2400).line(1500, 2400, 2000, 2400);
+        }) << QStringList{QStringLiteral("joint without dot"), QStringLiteral("joint without dot")};
+        QTest::newRow("a T with its dot passes") << Draw([=](Schematic &d) {
+            divider(d);
+            d.line(1500, 1000, 1500, 2400).line(1500, 2400, 2000, 2400).dot({1500, 1000}).dot({2000, 2400});
+        }) << QStringList();
+        QTest::newRow("a dot where two meet") << Draw([=](Schematic &d) {
+            divider(d);
+            d.dot({2000, 1000});
+        }) << QStringList{QStringLiteral("dot on no joint")};
+        QTest::newRow("a resistor's end joined to nothing") << Draw([](Schematic &d) {
+            d.terminal({1000, 1000}).line(1045, 1000, 2000, 1000).resistor({2000, 1000}, {2000, 2000});
+        }) << QStringList{QStringLiteral("terminal joined to nothing")};
+        QTest::newRow("a socket's shell joined to nothing") << Draw([](Schematic &d) {
+            d.coaxSocket({1000, 1000})
+                .line(Schematic::coaxPin({1000, 1000}, Qt::RightEdge).x(), 1000, 2000, 1000)
+                .resistor({2000, 1000}, {2000, 2000})
+                .line(2000, 2000, 2000, 2400)
+                .ground({2000, 2400});
+        }) << QStringList{QStringLiteral("terminal joined to nothing")};
+        QTest::newRow("a socket with pin and shell joined passes") << Draw([](Schematic &d) {
+            d.coaxSocket({1000, 1000})
+                .line(Schematic::coaxPin({1000, 1000}, Qt::RightEdge).x(), 1000, 2000, 1000)
+                .resistor({2000, 1000}, {2000, 2000})
+                .polyline({{2000, 2000},
+                           {2000, 2400},
+                           {1000, 2400},
+                           Schematic::coaxShell({1000, 1000}, Qt::BottomEdge)})
+                .dot({2000, 2400})
+                .ground({2000, 2400});
+        }) << QStringList();
+        // A stage whose base is fed through a capacitor alone, or with its resistor to the supply.
+        const auto stage = [](bool biased) {
+            return Draw([biased](Schematic &d) {
+                d.terminal({500, 2000}).line(545, 2000, 1000, 2000).capacitor({1000, 2000}, {1800, 2000});
+                d.line(1800, 2000, 2850, 2000).transistor({3000, 2000});
+                d.line(3300, 1670, 3300, 1000).terminal({3300, 955});
+                d.line(3300, 2330, 3300, 2800).ground({3300, 2800});
+                if (biased)
+                    d.dot({2300, 2000}).line(2300, 2000, 2300, 1000).resistor({2300, 1000}, {2300, 400});
+                if (biased) d.terminal({2300, 355});
+            });
+        };
+        QTest::newRow("a base with no DC path") << stage(false) << QStringList{QStringLiteral("no DC path")};
+        QTest::newRow("a base biased through its resistor passes") << stage(true) << QStringList();
+        QTest::newRow("a valve's grid with no DC path") << Draw([](Schematic &d) {
+            d.terminal({500, 2000}).line(545, 2000, 1000, 2000).capacitor({1000, 2000}, {1800, 2000});
+            d.line(1800, 2000, 2400, 2000);
+            d.line(2600, 1600, 2600, 1000).terminal({2600, 955});
+            d.line(2600, 2400, 2600, 2800).ground({2600, 2800});
+            d.part(Kind::Valve, QStringLiteral("V1"),
+                   {{QStringLiteral("grid"), {2400, 2000}},
+                    {QStringLiteral("anode"), {2600, 1600}},
+                    {QStringLiteral("cathode"), {2600, 2400}}});
+        }) << QStringList{QStringLiteral("no DC path")};
+        QTest::newRow("leads crossing without dot or hop") << Draw([=](Schematic &d) {
+            divider(d);
+            d.terminal({1500, 600}).line(1500, 645, 1500, 1400).terminal({1500, 1445});
+        }) << QStringList{QStringLiteral("crossing")};
+        QTest::newRow("leads crossing with a hop pass") << Draw([=](Schematic &d) {
+            d.terminal({1000, 1000})
+                .hoppingLead(1045, 2000, 1000, {1500})
+                .resistor({2000, 1000}, {2000, 2000});
+            d.line(2000, 2000, 2000, 2400).ground({2000, 2400});
+            d.terminal({1500, 600}).line(1500, 645, 1500, 1400).terminal({1500, 1445});
+        }) << QStringList();
+        QTest::newRow("an open end declared passes") << Draw([=](Schematic &d) {
+            divider(d);
+            d.dot({2000, 2400})
+                .line(2000, 2400, 3000, 2400)
+                .openEnd({3000, 2400}, QStringLiteral("an open stub"));
+        }) << QStringList();
+        QTest::newRow("a sketch is no lead") << Draw([=](Schematic &d) {
+            divider(d);
+            Schematic::Sketch sketch(d);
+            d.line(2500, 500, 3500, 500).polyline({{2500, 700}, {3500, 700}, {3500, 900}});
+            d.pen(Qt::black, 1, Qt::DotLine).line(2500, 300, 3500, 300);
+        }) << QStringList();
+        QTest::newRow("a winding's tap takes its dot") << Draw([=](Schematic &d) {
+            d.terminal({1000, 1000})
+                .line(1045, 1000, 2000, 1000)
+                .terminal({1000, 3000})
+                .line(1045, 3000, 2000, 3000);
+            {
+                Schematic::Sketch turns(d);
+                for (int y = 1120; y < 3000; y += 240)
+                    d.circle(2000, y, 120);
+            }
+            d.part(Kind::Winding, QStringLiteral("T1"),
+                   {{QStringLiteral("top"), {2000, 1000}},
+                    {QStringLiteral("tap"), {2120, 2000}},
+                    {QStringLiteral("bottom"), {2000, 3000}}});
+            d.line(2120, 2000, 3000, 2000).terminal({3045, 2000}).dot({2120, 2000});
+        }) << QStringList();
+        QTest::newRow("a ring drawn as a conductor takes a T with its dot") << Draw([=](Schematic &d) {
+            divider(d);
+            Schematic::ShapesConduct ring(d);
+            d.dot({2000, 2400}).line(2000, 2400, 3000, 2400).circle(3300, 2400, 300).dot({3000, 2400});
+            d.dot({3600, 2400}).line(3600, 2400, 4000, 2400).terminal({4045, 2400});
+        }) << QStringList();
+        QTest::newRow("a dotted line is no lead") << Draw([=](Schematic &d) {
+            divider(d);
+            d.pen(Qt::black, 1, Qt::DotLine).line(2000, 1000, 3500, 300).dimension(2500, 2400, 3500, 2400);
+        }) << QStringList();
+    }
+    void findsEachFault() {
+        QFETCH(std::function<void(Schematic &)>, draw);
+        QFETCH(QStringList, expected);
+        QWidget page;
+        page.resize(400, 300);
+        auto *d = new Schematic(&page);
+        draw(*d);
+        const erc::Checked c = erc::check(d->circuit());
+        QStringList told;
+        for (const erc::Finding &f : c.findings)
+            told << f.text();
+        expected.sort();
+        QVERIFY2(kinds(c) == expected, qPrintable(told.join(QStringLiteral("; "))));
+    }
+
+    // Every drawing of every window, after each of its worked examples.
+    void everyDrawingIsACircuit_data() { everyWindowOfSlice(); }
+    void everyDrawingIsACircuit() {
+        QFETCH(QString, window);
+        static const auto sets = workedSets();
+        const auto it = sets.find(window);
+        const std::vector<QStringList> steps = it != sets.end() ? it->second : std::vector<QStringList>{{}};
+        QStringList found, declared;
+        for (const QStringList &set : steps) {
+            closeAllForms();
+            FormRegistry::instance().resetState(window);
+            Form *f = reopen(window);
+            QVERIFY2(f, qPrintable(window + QStringLiteral(" does not open")));
+            runSteps(f, set);
+            f = FormRegistry::instance().openInstance(window);
+            QVERIFY(f);
+            const WindowFindings w = checkDrawingsOf(f);
+            found << w.findings;
+            declared << w.declared << w.sketches;
+        }
+        found.removeDuplicates();
+        declared.removeDuplicates();
+        for (const QString &d : declared)
+            qInfo("%s passes %s", qPrintable(window), qPrintable(d));
+        QStringList known;
+        for (const KnownFinding &k : knownFindings)
+            if (window == QLatin1String(k.window)) known << QString::fromUtf8(k.finding);
+        QStringList faults;
+        for (const QString &f : found) {
+            const QString place = f.section(QStringLiteral(": "), 0, -2);
+            if (!known.contains(place)) faults << f;
+        }
+        for (const QString &k : known)
+            if (!std::any_of(found.begin(), found.end(),
+                             [&](const QString &f) { return f.section(QStringLiteral(": "), 0, -2) == k; }))
+                faults << k + QStringLiteral(": known, but no longer found; take it out of knownFindings");
+        for (const QString &f : faults)
+            qInfo("%s: %s", qPrintable(window), qPrintable(f));
+        QVERIFY2(
+            faults.isEmpty(),
+            qPrintable(QStringLiteral("%1: %2 findings, each told above").arg(window).arg(faults.size())));
+    }
+};
+
+QTEST_MAIN(TestDrawingCheck)
+#include "tst_drawingcheck.moc"
