@@ -289,12 +289,12 @@ class TestQuarterWave : public WindowTestCase {
     void microwaveSectionsShown_data() {
         const char *rows[][4] = {
             {"matching at 10 GHz", "frmadattatori", "txtf=10368;txtimpantenna=100;cmdcalcola",
-             "lbllunghezza=LUNGHEZZA DELLO SPEZZONE : mt.  0,0048"},
+             "lbllunghezza=LUNGHEZZA DELLO SPEZZONE : mt.  0,00477"},
             {"quarter balun at 100 GHz", "frmbaluncoax1quarto", "txtfrequenza=100000",
-             "lbllunghezza=0,00050 mt."},
+             "lbllunghezza=0,000495 mt."},
             {"three-quarter balun at 10 GHz", "frmbaluncoax3quarti", "txtfrequenza=10368",
-             "lbllunghezza1=0,0144 mt."},
-            {"examples at 10 GHz", "frmesempiadattatori", "txtfrequenza=10368", "lbllunghezza1=0,0048 mt."},
+             "lbllunghezza1=0,01431 mt."},
+            {"examples at 10 GHz", "frmesempiadattatori", "txtfrequenza=10368", "lbllunghezza1=0,00477 mt."},
         };
         extremeRows(rows);
     }
@@ -355,7 +355,7 @@ class TestQuarterWave : public WindowTestCase {
         // 75 / f metres times the velocity factor, two decimals.
         QCOMPARE(quarterWaveLengthM(14, 0.66), 3.54);
         QCOMPARE(quarterWaveLengthM(7.1, 0.8), 8.45);
-        QCOMPARE(quarterWaveLengthM(145, 0.66), 0.34);
+        QCOMPARE(quarterWaveLengthM(145, 0.66), 0.341);
         // Three of the quarter waves as shown: 3 x 3.54, not 3 x 3.5357.
         QVERIFY(std::abs(threeQuarterWaveLengthM(14, 0.66) - 10.62) < 1e-9);
         // Two 52-ohm sections: 26 squared over 52, 104 squared over 52.
