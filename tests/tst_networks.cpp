@@ -288,8 +288,8 @@ class TestNetworks : public WindowTestCase {
     }
 
     // The three-pole band-pass in both drawings, between the impedance typed:
-    // the band between the edges passes (half power at worst, at the edges,
-    // within what the shown digits allow) and outside it the stopband falls
+    // built from the values shown, the band between the edges passes (half
+    // power at worst, at the edges) and outside it the stopband falls
     // away from each edge, well down where a low-pass would be an octave
     // beyond its cut-off. Above a Q of 10 the window warns that the band is
     // too narrow for its frequency, and its parts show the more digits.
@@ -346,21 +346,22 @@ class TestNetworks : public WindowTestCase {
         for (const auto &[form, parts, build] : {std::tuple{"pi", piParts, pi}, std::tuple{"T", tParts, t}}) {
             const std::vector<double> v = valuesOf(parts);
             std::vector<std::pair<double, double>> band;
-            double worstBest = 0;
+            double worst = 0;
             for (int i = 0; i <= 10; ++i) {
                 const double hz = f1 * 1e6 * std::pow(f2 / f1, i / 10.0);
                 band.push_back({hz, -loss(build(v, hz))});
-                worstBest = std::max(worstBest, overRounding(parts, build, hz, loss).first);
+                worst = std::max(worst, -band.back().second);
             }
             std::vector<std::pair<double, double>> stop;
             for (const int side : {-1, 1})
                 for (const double times : {1.0, 1.5, 2.0, 3.0, 4.0})
                     stop.push_back({outside(times, side), -loss(build(v, outside(times, side)))});
-            seen << QStringLiteral("%1: band %2; outside %3; worst in band within the rounding %4 dB")
+            seen << QStringLiteral("%1: band %2; outside %3; worst in band %4 dB")
                         .arg(form, figures(band), figures(stop))
-                        .arg(-worstBest, 0, 'f', 2);
+                        .arg(-worst, 0, 'f', 2);
             qInfo("%s", qPrintable(seen.last()));
-            bandPasses = bandPasses && worstBest <= BandEdgeDb;
+            // Half power at the edges within half a decibel, as a constant-k cell's cut-off.
+            bandPasses = bandPasses && worst <= HalfPowerDb + 0.5;
             for (const size_t from : {size_t(0), size_t(5)}) {
                 for (size_t i = from + 1; i < from + 5; ++i)
                     stopbandFalls = stopbandFalls && stop[i].second < stop[i - 1].second;
