@@ -83,8 +83,8 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
 
 // The capacitors on the drawing, in picofarads at the regional decimals.
 constexpr ResultRow capacitorRows[] = {
-    {"lblc1", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
-    {"lblc2", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
+    {"lblc1", "%1 pF", {figure::sizeDefault().part()}, nullptr, Cleared::Restored},
+    {"lblc2", "%1 pF", {figure::sizeDefault().part()}, nullptr, Cleared::Restored},
 };
 
 // The capacitors' rows and the coil's, whose unit and decimals are the window's own.
@@ -129,7 +129,8 @@ frmoscill_preampl::frmoscill_preampl(State &) {
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor preamplificatore"),
               {6720, 4440, 2775, 255}, Looks::prompt);
-    declareResults(couplingRows({"lblbobina", "%1 \u00b5H", {figure::size(4)}, nullptr, Cleared::Restored}));
+    declareResults(
+        couplingRows({"lblbobina", "%1 \u00b5H", {figure::size(4).part()}, nullptr, Cleared::Restored}));
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
@@ -194,7 +195,8 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
                              "CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE "
                              "INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"),
               {240, 5040, 9120, 1575}, Looks::hint);
-    declareResults(couplingRows({"lblbobina", "%1 uH", {figure::size(3)}, nullptr, Cleared::Restored}));
+    declareResults(
+        couplingRows({"lblbobina", "%1 uH", {figure::size(3).part()}, nullptr, Cleared::Restored}));
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });

@@ -13,9 +13,9 @@ namespace {
 // The network's parts on the drawing: the coil and both capacitors, which
 // show their names again when there is nothing to show.
 constexpr ResultRow networkRows[] = {
-    {"lblbobina", "%1 uH", {figure::size(3)}, nullptr, Cleared::Restored},
-    {"lblc1", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
-    {"lblc2", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
+    {"lblbobina", "%1 uH", {figure::size(3).part()}, nullptr, Cleared::Restored},
+    {"lblc1", "%1 pF", {figure::sizeDefault().part()}, nullptr, Cleared::Restored},
+    {"lblc2", "%1 pF", {figure::sizeDefault().part()}, nullptr, Cleared::Restored},
 };
 } // namespace
 

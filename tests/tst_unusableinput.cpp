@@ -437,9 +437,9 @@ class TestUnusableInput : public QObject {
         row("divider of two megohms", "frmpartitori",
             {"txtV=12", "txtR1=1000000", "txtR2=1000000", "cmdcalcola"},
             {"lblcorrente=LA CORRENTE E' :  0,0060  milliAmp."});
-        row("HB9CV at 2400 MHz", "frmhb9cv", {"txtfrequenza=2400"}, {"lblc=0,66 pF"});
+        row("HB9CV at 2400 MHz", "frmhb9cv", {"txtfrequenza=2400"}, {"lblc=0,667 pF"});
         row("quad capacitor at 5760 MHz", "frmquad2elementi", {"txtfrequenza=5760"},
-            {"lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  0,36"});
+            {"lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  0,365"});
         row("radiation resistance of a short whip", "frmresradiazione",
             {"txtlunghezza=0.2", "txtfrequenza=1.8", "cmdcalcola"},
             {"lblrr=RESISTENZA DI RADIAZIONE = OHM 0,00041"});
@@ -489,7 +489,7 @@ class TestUnusableInput : public QObject {
              "lblxl=LA REATTANZA INDUTTIVA E'  11 Ohm", "lblxc=LA REATTANZA CAPACITIVA E'  11,0 Ohm"});
         row("HB9CV at 2400 MHz", "frmhb9cv", {"txtfrequenza=2400"},
             {"lblriflettore=0,063 m", "lblradiatore=0,058 m", "lbldistanza=0,016 m", "lblfeedpoint=0,0090 m",
-             "lblphasingpoint=0,0095 m", "lblc=0,66 pF"});
+             "lblphasingpoint=0,0095 m", "lblc=0,667 pF"});
         row("LM317 range of 5 mV", "frmlm317variab", {"txtvumax=5.005", "txtvumin=5", "cmdcalcola"},
             {"lblr2=660 Ohm", "lbltrimmer=0,88 Ohm"});
     }
