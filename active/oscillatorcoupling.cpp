@@ -83,13 +83,13 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
 
 // The network; where there is none, one message, the cursor to the power
 // and no values.
-void writeNetwork(Form *w, QLineEdit *txtwatt, int coilDecimals, const CouplingNetwork &n) {
+void writeNetwork(Form *w, QLineEdit *txtwatt, const CouplingNetwork &n) {
     ResultLines &r = w->results();
     if (n.verdict != Verdict::Computed) {
         r.clear();
         return refuse(txtwatt, noCouplingNetwork);
     }
-    writeCoil(r, n.microhenries, coilDecimals, 3);
+    writeCoil(r, n.microhenries, 3);
     r.write("lblc1", n.c1Pf);
     r.write("lblc2", n.c2Pf);
 }
@@ -154,7 +154,7 @@ void frmoscill_preampl::cmdcalcola_Click() {
     // it falls below, low in the band a weak stage's stays above.
     const CouplingNetwork n =
         couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, oscillatorConstants);
-    writeNetwork(this, txtwatt, 4, n);
+    writeNetwork(this, txtwatt, n);
 }
 
 // ---------------------------------------------------------------------------
@@ -221,7 +221,7 @@ void frmtrasm_lineare::cmdcalcola_Click() {
     // below it.
     const CouplingNetwork n =
         couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, exciterConstants);
-    writeNetwork(this, txtwatt, 3, n);
+    writeNetwork(this, txtwatt, n);
 }
 
 void registerOscillatorCouplingWindows(FormRegistry &registry) {

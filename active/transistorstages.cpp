@@ -13,31 +13,18 @@
 #include <cmath>
 #include <iterator>
 
-namespace {
-// The keys of the coil's rows, from the window's own decimals up.
-constexpr const char *coilKeys[] = {"lblbobina", "coil+1", "coil+2", "coil+3", "coil+4", "coil+5", "coil+6"};
-constexpr int coilRowCount = int(std::size(coilKeys));
-} // namespace
+namespace {} // namespace
 
 std::vector<ResultRow> couplingNetworkRows(const char *coilText, int coilDecimals) {
-    std::vector<ResultRow> rows;
-    for (int i = 0; i < coilRowCount; ++i)
-        rows.push_back({"lblbobina",
-                        coilText,
-                        {figure::size(coilDecimals + i)},
-                        i == 0 ? nullptr : coilKeys[i],
-                        Cleared::Restored});
-    rows.push_back({"lblc1", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored});
-    rows.push_back({"lblc2", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored});
-    return rows;
+    return {
+        {"lblbobina", coilText, {figure::size(coilDecimals).part()}, nullptr, Cleared::Restored},
+        {"lblc1", "%1 pF", {figure::sizeDefault().part()}, nullptr, Cleared::Restored},
+        {"lblc2", "%1 pF", {figure::sizeDefault().part()}, nullptr, Cleared::Restored},
+    };
 }
 
-void writeCoil(ResultLines &r, double microhenries, int decimals, int significant) {
-    int extra = 0;
-    if (microhenries > 0 && std::isfinite(microhenries))
-        extra = std::clamp(significant - 1 - int(std::floor(std::log10(microhenries))) - decimals, 0,
-                           coilRowCount - 1);
-    r.write(coilKeys[extra], microhenries);
+void writeCoil(ResultLines &r, double microhenries, int significant) {
+    r.write("lblbobina", FigureValue::part(microhenries, significant));
 }
 
 void openCoilDesignerBeside() {
@@ -160,7 +147,7 @@ void frmfinale_antenna::cmdcalcola_Click() {
         return refuse(txtwatt, noCouplingNetwork);
     }
     // Four digits of the coil: the collector's Q of 10 leaves little room.
-    writeCoil(r, n.microhenries, 3, 4);
+    writeCoil(r, n.microhenries, 4);
     r.write("lblc1", n.c1Pf);
     r.write("lblc2", n.c2Pf);
     r.write("lbljaf");
@@ -253,7 +240,7 @@ void frmminifinale_antenna::txtfrequenza_Change() {
     const QrpNetwork n = qrpNetwork(parseLeadingNumber(txtfrequenza->text()));
     if (n.verdict != Verdict::Computed) return noResult();
     ResultLines &r = results();
-    writeCoil(r, n.microhenries, 3, 3);
+    writeCoil(r, n.microhenries, 3);
     r.write("lblc1", n.c1Pf);
     r.write("lblc2", n.c2Pf);
 }

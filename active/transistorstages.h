@@ -47,12 +47,13 @@ class frmminifinale_antenna : public Form {
 
 // The result rows of a coupling network's parts on a drawing, which show
 // their names again when there is nothing to show: the capacitors in
-// picofarads at the regional decimals, and the coil in the window's unit,
-// with its decimals or more where its value needs them to keep `significant`
-// digits (a coil of a few tens of nanohenries rounded to a thousandth would
-// couple nothing): one row a count of decimals, which `writeCoil` chooses.
+// picofarads at the regional decimals, and the coil in the window's unit at
+// its decimals, each a part with three significant digits at least.
 std::vector<ResultRow> couplingNetworkRows(const char *coilText, int coilDecimals);
-void writeCoil(ResultLines &r, double microhenries, int decimals, int significant);
+// The coil with `significant` digits or more: a coil of a few tens of
+// nanohenries rounded to a thousandth would couple nothing, and a network
+// of Q 10 wants a fourth digit to keep its match.
+void writeCoil(ResultLines &r, double microhenries, int significant);
 
 // Opens the coil designer beside a stage window, which itself stays put.
 void openCoilDesignerBeside();

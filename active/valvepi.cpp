@@ -151,14 +151,14 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
     // there up; C1 at two decimals and grouped, C2 the plain digits of its
     // rounded value; the impedances as typed, the input after its limit.
     static constexpr ResultRow resultRows[] = {
-        {"lblbobina", "L'INDUTTANZA E' %1 nanoHENRY", {figure::size(3).plain()}, "nanohenry"},
-        {"lblbobina", "L'INDUTTANZA E' %1  \u00b5HENRY", {figure::size(1)}, "microhenry"},
-        {"lbll", "%1 nanoH", {figure::size(3).plain()}, "nanoL", Cleared::Restored},
-        {"lbll", "%1\u00b5H", {figure::size(1)}, "microL", Cleared::Restored},
-        {"lblprimoc", "IL PRIMO CONDENSATORE E' pF %1", {figure::size(2)}},
-        {"lblsecondoc", "IL SECONDO CONDENSATORE E' pF %1", {figure::size(2).plain()}},
-        {"lblc1", "%1 pF", {figure::size(2)}, nullptr, Cleared::Restored},
-        {"lblc2", "%1 pF", {figure::size(2).plain()}, nullptr, Cleared::Restored},
+        {"lblbobina", "L'INDUTTANZA E' %1 nanoHENRY", {figure::size(3).plain().part()}, "nanohenry"},
+        {"lblbobina", "L'INDUTTANZA E' %1  \u00b5HENRY", {figure::size(1).part()}, "microhenry"},
+        {"lbll", "%1 nanoH", {figure::size(3).plain().part()}, "nanoL", Cleared::Restored},
+        {"lbll", "%1\u00b5H", {figure::size(1).part()}, "microL", Cleared::Restored},
+        {"lblprimoc", "IL PRIMO CONDENSATORE E' pF %1", {figure::size(2).part()}},
+        {"lblsecondoc", "IL SECONDO CONDENSATORE E' pF %1", {figure::size(2).plain().part()}},
+        {"lblc1", "%1 pF", {figure::size(2).part()}, nullptr, Cleared::Restored},
+        {"lblc2", "%1 pF", {figure::size(2).plain().part()}, nullptr, Cleared::Restored},
         {"lblzin", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
         // An input impedance above the window's limit is designed for at the limit.
         {"lblzin", "%1 OHM", {figure::size(0).exact()}, "zinLimit", Cleared::Restored},

@@ -109,8 +109,8 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
 
     // Nothing clears them: they stay until the next computation.
     static constexpr ResultRow resultRows[] = {
-        {"lblcap", "la capacità è pF: %1", {figure::size(2)}},
-        {"lblimpedenza", "L'impedenza è uH : %1", {figure::size(2)}},
+        {"lblcap", "la capacità è pF: %1", {figure::size(2).part()}},
+        {"lblimpedenza", "L'impedenza è uH : %1", {figure::size(2).part()}},
         {"lblfrequenza", " LA BOBINA RISUONA A MHz: %1", {figure::reading(3)}, nullptr, Cleared::Hidden},
         {"lblrapporto",
          " IL RAPPORTO DIAMETRO/LUNGHEZZA E' = %1",

@@ -91,7 +91,7 @@ frmgpgamma::frmgpgamma(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lblstilo", "LO STILO VERTICALE E' LUNGO cm. : %1", {figure::size(0).plain()}},
         {"lblradiali", "OGNI RADIALE E' LUNGO cm. : %1", {figure::size(0).plain()}},
-        {"lblgamma", "IL GAMMA-MATCH E' LUNGO cm. : %1", {figure::size(0).plain()}},
+        {"lblgamma", "IL GAMMA-MATCH E' LUNGO cm. : %1", {figure::size(0).plain().part()}},
         {"lbldistanza", "IL GAMMA - MATCH E'  DISTANTE cm. : %1", {figure::size(0).plain()}},
         {"lblvariabile", "IL CONDENSATORE VARIABILE E ' pF : %1", {figure::size(0).plain()}},
         {"lbletichetta",

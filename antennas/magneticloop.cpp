@@ -137,13 +137,13 @@ frmloop::frmloop(State &) {
         {"lblE", "%1  %", {figure::reading("#,##0.##")}},
         {"lblL", "%1", {figure::size("##0.###")}},
         {"lblXL", "%1", {figure::signedReading("#,##0.##")}},
-        {"lblCT", "%1", {figure::size("#,##0.##")}},
-        {"lblCC", "%1", {figure::size("#,##0.##")}},
+        {"lblCT", "%1", {figure::size("#,##0.##").part()}},
+        {"lblCC", "%1", {figure::size("#,##0.##").part()}},
         {"lblQ", "%1", {figure::reading("##,##0.##")}},
         {"lblDF", "%1", {figure::reading("##,##0.###")}},
         {"lblVC", "%1", {figure::reading("##,##0.##")}},
         {"lblDB", "%1  dB", {figure::level("#,##0.##")}},
-        {"lblCD", "%1", {figure::size("#,##0.##")}},
+        {"lblCD", "%1", {figure::size("#,##0.##").part()}},
     };
     declareResults(resultRows);
 

@@ -185,16 +185,16 @@ frmquad2elementi::frmquad2elementi(State &) {
         {"lbllradiatore", "%1 mt", {figure::size(2)}, nullptr, Cleared::Hidden},
         {"lbllriflettore", "%1 mt", {figure::size(2)}, nullptr, Cleared::Hidden},
         {"lbls", "%1 mt", {figure::size(2)}, nullptr, Cleared::Hidden},
-        {"lbllunghezza", "LA LUNGHEZZA DEL GAMMA E' cm. %1", {figure::size(1)}},
-        {"lbldistanza", "LA DISTANZA DEL GAMMA E' cm %1", {figure::size(1)}},
-        {"lblpf", "OCCORRE UNA CAPACITA' DI CIRCA pF  %1", {figure::wholeSize().plain()}},
+        {"lbllunghezza", "LA LUNGHEZZA DEL GAMMA E' cm. %1", {figure::size(1).part()}},
+        {"lbldistanza", "LA DISTANZA DEL GAMMA E' cm %1", {figure::size(1).part()}},
+        {"lblpf", "OCCORRE UNA CAPACITA' DI CIRCA pF  %1", {figure::wholeSize().plain().part()}},
         {"lblcavo",
          "USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. %1",
-         {figure::wholeSize().plain()}},
+         {figure::wholeSize().plain().part()}},
         {"lbldiametri", "IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"},
         {"lblstub",
          "OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA %1 cm PER OTTIMIZZARE IL RAPPORTO A/R",
-         {figure::wholeSize().plain()}},
+         {figure::wholeSize().plain().part()}},
     };
     declareResults(resultRows, {.frame = "Frame1"});
 

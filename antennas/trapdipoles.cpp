@@ -184,16 +184,16 @@ frmantmultigamma::frmantmultigamma(State &) {
 
     // The component computed is the one not known; the note stays once written.
     static constexpr ResultRow resultRows[] = {
-        {"lblA", sectionA, {figure::size(3)}, nullptr, Cleared::Hidden},
-        {"lblB", sectionB, {figure::size(3)}, nullptr, Cleared::Hidden},
+        {"lblA", sectionA, {figure::size(3).part()}, nullptr, Cleared::Hidden},
+        {"lblB", sectionB, {figure::size(3).part()}, nullptr, Cleared::Hidden},
         {"lbloutput",
          "L'induttanza della bobina è microH : %1",
-         {figure::size(2)},
+         {figure::size(2).part()},
          "induttanza",
          Cleared::Hidden},
         {"lbloutput",
          "La capacità del condensatore è pF : %1",
-         {figure::size(2)},
+         {figure::size(2).part()},
          "capacita",
          Cleared::Hidden},
         inductiveLine,
@@ -288,10 +288,10 @@ frmmultigammaott::frmmultigammaott(State &) {
 
     // The units stand before the figures.
     static constexpr ResultRow resultRows[] = {
-        {"lblA", sectionA, {figure::size(2)}},
-        {"lblB", sectionB, {figure::size(2)}},
-        {"lblcapacita", "LA CAPACITA'  E'  pF  %1", {figure::size(1)}},
-        {"lblinduttanza", "L' INDUTTANZA  E'  \u00b5H %1", {figure::size(1)}},
+        {"lblA", sectionA, {figure::size(2).part()}},
+        {"lblB", sectionB, {figure::size(2).part()}},
+        {"lblcapacita", "LA CAPACITA'  E'  pF  %1", {figure::size(1).part()}},
+        {"lblinduttanza", "L' INDUTTANZA  E'  \u00b5H %1", {figure::size(1).part()}},
         inductiveLine,
         capacitiveLine,
         {"lblavviso", optimisedAdvice, {}, nullptr, Cleared::Hidden},

@@ -10,6 +10,8 @@
 #include "filters/filters.h"
 
 #include <QGroupBox>
+#include <algorithm>
+#include <cmath>
 
 // ---------------------------------------------------------------------------
 
@@ -117,10 +119,10 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
     // The T form's halves and doubles are those of the values shown, every
     // digit of them: twice 0,084 pF is 0,168 pF.
     static constexpr ResultRow resultRows[] = {
-        {"lbll1", "%1 \u00b5H", {figure::size(1)}},
-        {"lblc1", "%1 pF", {figure::size(1)}},
-        {"lbll2", "%1 \u00b5H", {figure::size(3)}},
-        {"lblc2", "%1 pF", {figure::size(1)}},
+        {"lbll1", "%1 \u00b5H", {figure::size(1).part()}},
+        {"lblc1", "%1 pF", {figure::size(1).part()}},
+        {"lbll2", "%1 \u00b5H", {figure::size(3).part()}},
+        {"lblc2", "%1 pF", {figure::size(1).part()}},
         {"lblc2a", "%1 pF", {figure::size(0).exact()}},
         {"lblc2b", "%1 pF", {figure::size(0).exact()}},
         {"lbll2a", "2 x %1 \u00b5H", {figure::size(0).exact()}},
@@ -131,7 +133,8 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
         {"lblzout", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
         {"lblzin2", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
         {"lblzout2", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
-        // The centre is half the sum of the two edges typed, with every digit.
+        // The centre the resonators are peaked at, rounded where the window
+        // says, every digit of that.
         {"lblfc",
          "LA FREQUENZA DI CENTRO BANDA E' %1 MHz",
          {figure::reading(0).exact()},
@@ -156,10 +159,10 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
     if (r.verdict != Verdict::Computed) return;
     ResultLines &out = results();
-    const double l1 = out.write("lbll1", r.l1);
-    const double c1 = out.write("lblc1", r.c1);
-    const double l2 = out.write("lbll2", r.l2);
-    const double c2 = out.write("lblc2", r.c2);
+    const double l1 = out.write("lbll1", FigureValue::part(r.l1, r.digits));
+    const double c1 = out.write("lblc1", FigureValue::part(r.c1, r.digits));
+    const double l2 = out.write("lbll2", FigureValue::part(r.l2, r.digits));
+    const double c2 = out.write("lblc2", FigureValue::part(r.c2, r.digits));
     out.write("lblc2a", c2 / 2);
     out.write("lblc2b", c2 / 2);
     out.write("lbll2a", 2 * l2);
@@ -168,7 +171,10 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     out.write("lbll1a", l1 / 2);
     for (const char *end : {"lblzin", "lblzout", "lblzin2", "lblzout2"})
         out.write(end, z);
-    out.write("lblfc", r.centre);
+    // Four digits at least, and no fewer decimals than the edges were typed with.
+    const int centreDecimals = std::max({typedDecimals(txtf1->text()), typedDecimals(txtf2->text()),
+                                         3 - static_cast<int>(std::floor(std::log10(r.centre)))});
+    out.write("lblfc", roundThroughText(r.centre, std::max(0, centreDecimals)));
     out.write("lblbw", r.bandwidth);
     out.write("lblq", r.q);
     out.write("lblfattoreq",

@@ -54,8 +54,8 @@ frmdimcirclc::frmdimcirclc(State &) {
 
     // The unit stands before each number.
     static constexpr ResultRow resultRows[] = {
-        {"lblcapacita", "LA CAPACITA' OTTIMALE E'  CIRCA pF %1", {figure::size(1)}},
-        {"lblinduttanza", "L'INDUTTANZA IN QUESTO CASO E' \u00b5H %1", {figure::size(1).plain()}},
+        {"lblcapacita", "LA CAPACITA' OTTIMALE E'  CIRCA pF %1", {figure::size(1).part()}},
+        {"lblinduttanza", "L'INDUTTANZA IN QUESTO CASO E' \u00b5H %1", {figure::size(1).plain().part()}},
     };
     declareResults(resultRows);
 
@@ -66,8 +66,8 @@ frmdimcirclc::frmdimcirclc(State &) {
 void frmdimcirclc::txtfrequenza_Change() {
     const LcProportion lc = lcProportion(parseLeadingNumber(txtfrequenza->text()));
     if (lc.verdict != Verdict::Computed) return results().clear();
-    results().write("lblcapacita", lc.picofarads);
-    results().write("lblinduttanza", lc.microhenries);
+    const double shown = results().write("lblcapacita", lc.picofarads);
+    results().write("lblinduttanza", lcProportionInductance(parseLeadingNumber(txtfrequenza->text()), shown));
 }
 
 // ---------------------------------------------------------------------------

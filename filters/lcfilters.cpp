@@ -129,17 +129,26 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
     lblcapacita =
         makeLabel(this, QStringLiteral("lblcapacità"), QString(), {3700, 2900, 4695, 255}, Looks::result);
     makeLabel(this, QStringLiteral("lblnota"), {}, {240, 3720, lp ? 8055 : 8175, 615}, Looks::note);
+    // Where this cell and the other side of a band-pass, in cascade, miss an
+    // edge typed, the note says so instead.
+    static constexpr ResultRow bandTooNarrow = {"lblnota",
+                                                "BANDA TROPPO STRETTA     LE CELLE PASSA ALTO E PASSA BASSO "
+                                                "IN CASCATA NON RISPETTANO LE FREQUENZE DI "
+                                                "TAGLIO",
+                                                {},
+                                                "bandatroppostretta",
+                                                Cleared::Hidden};
     // The values and the note show once computed; the capacitance is held in
     // single precision.
     static constexpr ResultRow lowPassRows[] = {
         {"lblinduttanza",
          "INDUTTANZA in microHENRY di L : %1",
-         {figure::size("#,##0.##")},
+         {figure::size("#,##0.##").part()},
          nullptr,
          Cleared::Hidden},
         {"lblcapacità",
          "CAPACITA' in picoFARAD di C : %1",
-         {figure::size(1).single()},
+         {figure::size(1).single().part()},
          nullptr,
          Cleared::Hidden},
         {"lblnota",
@@ -148,16 +157,17 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
          {},
          nullptr,
          Cleared::Hidden},
+        bandTooNarrow,
     };
     static constexpr ResultRow highPassRows[] = {
         {"lblinduttanza",
          "INDUTTANZA in microHENRY di L : %1",
-         {figure::sizeDefault()},
+         {figure::sizeDefault().part()},
          nullptr,
          Cleared::Hidden},
         {"lblcapacità",
          "CAPACITA' in picoFARAD di C : %1",
-         {figure::size(1).single()},
+         {figure::size(1).single().part()},
          nullptr,
          Cleared::Hidden},
         {"lblnota",
@@ -166,6 +176,7 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
          {},
          nullptr,
          Cleared::Hidden},
+        bandTooNarrow,
     };
     declareResults(lp ? std::span<const ResultRow>(lowPassRows) : std::span<const ResultRow>(highPassRows));
 
@@ -240,9 +251,22 @@ void ConstantKCellWindow::cmdcalcola_Click() {
     lblinduttanza->move(twips(3700, 2300, 0, 0).topLeft());
     lblcapacita->move(twips(3700, 2900, 0, 0).topLeft());
     ResultLines &out = results();
-    out.write("lblinduttanza", r.microhenries);
-    out.write("lblcapacità", r.picofarads);
-    out.write("lblnota");
+    const CellShown shown{m_section, f, out.write("lblinduttanza", r.microhenries),
+                          out.write("lblcapacità", r.picofarads)};
+    out.write(bandMissed(shown, z) ? "bandatroppostretta" : "lblnota");
+}
+
+// Opened from the band-pass note page, the cell is one side of a band: with
+// the other side designed too, for the same impedance and below this one's
+// cut-off (or above it), the two in cascade are checked at both edges.
+bool ConstantKCellWindow::bandMissed(const CellShown &shown, double ohms) {
+    auto &band = FormRegistry::instance().state<frmpassabanda>(QStringLiteral("frmpassabanda"));
+    if ((m_lowPass ? band.lowPassWindow : band.highPassWindow) != this) return false;
+    (m_lowPass ? band.lowPass : band.highPass) = shown;
+    (m_lowPass ? band.lowPassOhms : band.highPassOhms) = ohms;
+    if (!band.lowPass || !band.highPass || band.lowPassOhms != band.highPassOhms) return false;
+    if (band.highPass->megahertz >= band.lowPass->megahertz) return false;
+    return cellsMissTheBand(*band.highPass, *band.lowPass, ohms);
 }
 
 void ConstantKCellWindow::cmdbobine_Click() {
@@ -251,7 +275,7 @@ void ConstantKCellWindow::cmdbobine_Click() {
 
 // ---------------------------------------------------------------------------
 
-frmpassabanda::frmpassabanda(State &) {
+void frmpassabanda::build() {
     design(QStringLiteral("FILTRI PASSA BANDA"), 6660, 2625);
     makeLabel(
         this, QStringLiteral("Label1"),
@@ -270,14 +294,21 @@ frmpassabanda::frmpassabanda(State &) {
     onClick(this, Command2, [this] { Command2_Click(); });
 }
 
+// A cell window opened from here designs one side of a new band.
 void frmpassabanda::Command1_Click() {
+    State &band = m_state;
     close();
     Forms::open(QStringLiteral("frmpassabasso"), Mode::Modeless);
+    band.lowPassWindow = FormRegistry::instance().openInstance(QStringLiteral("frmpassabasso"));
+    band.lowPass.reset();
 }
 
 void frmpassabanda::Command2_Click() {
+    State &band = m_state;
     close();
     Forms::open(QStringLiteral("frmpassaalto"), Mode::Modeless);
+    band.highPassWindow = FormRegistry::instance().openInstance(QStringLiteral("frmpassaalto"));
+    band.highPass.reset();
 }
 
 void registerLcFilterWindows(FormRegistry &registry) {

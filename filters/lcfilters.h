@@ -6,6 +6,8 @@
 #include "filters/calc/lcfilters.h"
 
 #include <QAbstractButton>
+#include <QPointer>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -35,6 +37,7 @@ class ConstantKCellWindow : public Form {
 
   private:
     void layOutInputs(QWidget *chosen);
+    bool bandMissed(const CellShown &shown, double ohms);
 
     bool m_lowPass;
     CellSection m_section = CellSection::Pi; // the picture clicked last
@@ -56,7 +59,20 @@ class frmpassaalto : public ConstantKCellWindow {
 
 class frmpassabanda : public Form {
   public:
-    explicit frmpassabanda(State &);
+    // The band-pass the note page hands over to: each cell window it opened,
+    // and the cell that window designed last. Each cell window's computation
+    // writes its own cell and reads the other's, to tell when the two in
+    // cascade miss the band.
+    struct State {
+        QPointer<Form> lowPassWindow, highPassWindow;
+        std::optional<CellShown> lowPass, highPass;
+        double lowPassOhms = 0, highPassOhms = 0;
+    };
+    explicit frmpassabanda(State &state) : m_state(state) { build(); }
     void Command1_Click();
     void Command2_Click();
+
+  private:
+    void build();
+    State &m_state;
 };

@@ -20,26 +20,26 @@ constexpr int wireY = 1800, groundY = 4800;
 // large, its series capacitors in microfarad, and names its pi shunt labels
 // without an index.
 constexpr ResultRow intermediateRows[] = {
-    {"lbltl1", "%1 \u00b5H x 2", {figure::size(2)}},   // L1 / 2
-    {"lbltc1_0", "%1 pF", {figure::size(2)}},          // 2 C1
-    {"lbltc1_1", "%1 pF", {figure::size(2)}},          // 2 C1
-    {"lbltc2", "%1 pF", {figure::size(2)}},            // C2
-    {"lbltl2", "%1 \u00b5H", {figure::size(1)}},       // L2
-    {"lblpl1", "%1 \u00b5H", {figure::size(2)}},       // L1
-    {"lblpc1", "%1 pF", {figure::size(2)}},            // C1
-    {"lblpl2_0", "%1 \u00b5H x 2", {figure::size(2)}}, // 2 L2
-    {"lblpc2_0", "%1 pF x 2", {figure::size(2)}},      // C2 / 2
+    {"lbltl1", "%1 \u00b5H x 2", {figure::size(2).part()}},   // L1 / 2
+    {"lbltc1_0", "%1 pF", {figure::size(2).part()}},          // 2 C1
+    {"lbltc1_1", "%1 pF", {figure::size(2).part()}},          // 2 C1
+    {"lbltc2", "%1 pF", {figure::size(2).part()}},            // C2
+    {"lbltl2", "%1 \u00b5H", {figure::size(1).part()}},       // L2
+    {"lblpl1", "%1 \u00b5H", {figure::size(2).part()}},       // L1
+    {"lblpc1", "%1 pF", {figure::size(2).part()}},            // C1
+    {"lblpl2_0", "%1 \u00b5H x 2", {figure::size(2).part()}}, // 2 L2
+    {"lblpc2_0", "%1 pF x 2", {figure::size(2).part()}},      // C2 / 2
 };
 constexpr ResultRow audioRows[] = {
-    {"lbltl1", "%1 \u00b5H  x 2", {figure::size(2)}}, // L1 / 2
-    {"lbltc1_0", "%1 \u00b5F", {figure::size(2)}},    // 2 C1
-    {"lbltc1_1", "%1 \u00b5F", {figure::size(2)}},    // 2 C1
-    {"lbltc2", "%1 pF", {figure::size(2)}},           // C2
-    {"lbltl2", "%1 mH", {figure::size(2)}},           // L2
-    {"lblpl1", "%1 \u00b5H", {figure::size(1)}},      // L1
-    {"lblpc1", "%1 \u00b5F", {figure::size(2)}},      // C1
-    {"lblpl2", "%1 mH x 2", {figure::size(2)}},       // 2 L2
-    {"lblpc2", "%1 pF x 2", {figure::size(1)}},       // C2 / 2
+    {"lbltl1", "%1 \u00b5H  x 2", {figure::size(2).part()}}, // L1 / 2
+    {"lbltc1_0", "%1 \u00b5F", {figure::size(2).part()}},    // 2 C1
+    {"lbltc1_1", "%1 \u00b5F", {figure::size(2).part()}},    // 2 C1
+    {"lbltc2", "%1 pF", {figure::size(2).part()}},           // C2
+    {"lbltl2", "%1 mH", {figure::size(2).part()}},           // L2
+    {"lblpl1", "%1 \u00b5H", {figure::size(1).part()}},      // L1
+    {"lblpc1", "%1 \u00b5F", {figure::size(2).part()}},      // C1
+    {"lblpl2", "%1 mH x 2", {figure::size(2).part()}},       // 2 L2
+    {"lblpc2", "%1 pF x 2", {figure::size(1).part()}},       // C2 / 2
 };
 std::span<const ResultRow> rowsOf(NotchBand band) {
     return band == NotchBand::Audio ? std::span<const ResultRow>(audioRows)
@@ -157,7 +157,7 @@ void NotchWindow::cmdcalcola_Click() {
     const double values[] = {r.l1 / 2, 2 * r.c1, 2 * r.c1, r.c2, r.l2, r.l1, r.c1, 2 * r.l2, r.c2 / 2};
     const std::span<const ResultRow> rows = rowsOf(m_band);
     for (size_t i = 0; i < rows.size(); ++i)
-        results().write(rows[i].control, values[i]);
+        results().write(rows[i].control, FigureValue::part(values[i], r.digits));
 }
 
 void NotchWindow::cmdchiamabobine_Click() {

@@ -62,10 +62,10 @@ frmretiaTponte::frmretiaTponte(State &) {
               Looks::result);
     // The resistors' values stand on the drawing in place of their names.
     static constexpr ResultRow resultRows[] = {
-        {"lblR1", "%1", {figure::size(1)}, nullptr, Cleared::Restored},
-        {"lblR1a", "%1", {figure::size(1)}, nullptr, Cleared::Restored},
-        {"lblR2", "%1", {figure::size(1)}, nullptr, Cleared::Restored},
-        {"lblR3", "%1", {figure::size(1)}, nullptr, Cleared::Restored},
+        {"lblR1", "%1", {figure::size(1).part()}, nullptr, Cleared::Restored},
+        {"lblR1a", "%1", {figure::size(1).part()}, nullptr, Cleared::Restored},
+        {"lblR2", "%1", {figure::size(1).part()}, nullptr, Cleared::Restored},
+        {"lblR3", "%1", {figure::size(1).part()}, nullptr, Cleared::Restored},
     };
     declareResults(resultRows);
 

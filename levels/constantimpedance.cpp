@@ -93,7 +93,7 @@ frmattimpcost::frmattimpcost(State &) {
     std::vector<QByteArray> names;
     std::vector<Figure> figures;
     for (int i = 0; i < 4; ++i) {
-        const Figure arm = figure::size(1), third = i == 3 ? figure::size(1).plain() : arm;
+        const Figure arm = figure::size(1).part(), third = i == 3 ? figure::size(1).plain().part() : arm;
         const std::pair<QLabel *, Figure> arms[] = {{lblr1t[i], arm}, {lblr2t[i], arm}, {lblr3t[i], third},
                                                     {lblr1p[i], arm}, {lblr2p[i], arm}, {lblr3p[i], third}};
         for (const auto &[label, f] : arms) {

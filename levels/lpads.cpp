@@ -61,7 +61,7 @@ LPadWindow::LPadWindow(bool balanced) : balanced(balanced) {
     // The resistors' values stand on the drawing in place of their names.
     // Impedances a hair apart lose less than a hundredth of a dB: the loss
     // shows its first two digits, kept in single precision.
-    static constexpr Figure ohms = figure::size(1);
+    static constexpr Figure ohms = figure::size(1).part();
     static constexpr ResultRow unbalancedRows[] = {
         {"lblR1", "%1", {ohms}, nullptr, Cleared::Restored},
         {"lblR2", "%1", {ohms}, nullptr, Cleared::Restored},

@@ -96,7 +96,7 @@ TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
         {"lblR3T", "%1", {arm}, nullptr, Cleared::Restored},
         {"lblR1P", "%1", {arm}, nullptr, Cleared::Restored},
         {"lblR2P", "%1", {arm}, nullptr, Cleared::Restored},
-        {"lblR3P", "%1", {figure::size(2).single()}, nullptr, Cleared::Restored},
+        {"lblR3P", "%1", {figure::size(2).single().part()}, nullptr, Cleared::Restored},
         {"lblperdita", "PERDITA D'INSERZIONE %1 dB", {figure::reading(2).plain()}},
     };
     static constexpr ResultRow balancedRows[] = {
@@ -109,8 +109,8 @@ TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
         {"lblR3T", "%1", {arm}, nullptr, Cleared::Restored},
         {"lblR1P", "%1", {arm}, nullptr, Cleared::Restored},
         {"lblR2P", "%1", {arm}, nullptr, Cleared::Restored},
-        {"lblR3P", "%1", {figure::size(3).single()}, nullptr, Cleared::Restored},
-        {"lblR3Pa", "%1", {figure::size(3).single()}, nullptr, Cleared::Restored},
+        {"lblR3P", "%1", {figure::size(3).single().part()}, nullptr, Cleared::Restored},
+        {"lblR3Pa", "%1", {figure::size(3).single().part()}, nullptr, Cleared::Restored},
         {"lblperdita", "PERDITA D'INSERZIONE %1 dB", {figure::reading(2).plain()}},
     };
     declareResults(balanced ? std::span<const ResultRow>(balancedRows)

@@ -77,15 +77,15 @@ frmgammamatch::frmgammamatch(State &) {
     // numbers in 16 bits, halves to even.
     static constexpr const char *mask = "##0.#";
     static constexpr ResultRow resultRows[] = {
-        {"lbllunghezza", "cm. %1", {figure::size(mask)}},
-        {"lbldistanza", "spaziatura cm %1", {figure::size(mask)}},
+        {"lbllunghezza", "cm. %1", {figure::size(mask).part()}},
+        {"lbldistanza", "spaziatura cm %1", {figure::size(mask).part()}},
         {"lbllambda", "VALORE DI LAMBDA = mt. %1", {figure::size(mask)}},
-        {"lblpf", "CONDENSATORE = pF  %1", {figure::wholeSize().plain()}},
+        {"lblpf", "CONDENSATORE = pF  %1", {figure::wholeSize().plain().part()}},
         {"lblcavo",
          "USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. %1",
-         {figure::wholeSize().plain()}},
+         {figure::wholeSize().plain().part()}},
         {"lbldiametri", "IL DIAMETRO DEL RADIATORE E' 2 - 4 VOLTE IL DIAMETRO DELLO STUB"},
-        {"lblc", "%1 pF", {figure::wholeSize().plain()}},
+        {"lblc", "%1 pF", {figure::wholeSize().plain().part()}},
     };
     declareResults(resultRows);
 
@@ -193,10 +193,10 @@ frmhairpin::frmhairpin(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lbld", "%1 mm", {figure::typed()}},
         {"lbls", "%1", {figure::typed()}},
-        {"lbllung", "%1 mm", {figure::size(1)}},
+        {"lbllung", "%1 mm", {figure::size(1).part()}},
         {"lblxl", "L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM %1", {figure::signedReading(1)}},
         {"lblz", "L'HAIRPIN HA UNA IMPEDENZA DI OHM %1", {figure::size(1)}},
-        {"lbllunghezza", "L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm %1", {figure::size(2)}},
+        {"lbllunghezza", "L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm %1", {figure::size(2).part()}},
     };
     declareResults(resultRows, {.frame = "Frame1"});
 

@@ -164,8 +164,8 @@ frmadattatori::frmadattatori(State &) {
     // drawing echoes the antenna's impedance as typed and the chosen cable's.
     static constexpr ResultRow resultRows[] = {
         {"lblimpadattatore", "IMPEDENZA DELL'ADATTATORE : OHM  %1", {figure::size(1)}},
-        {"lbllunghezza", "LUNGHEZZA DELLO SPEZZONE : mt.  %1", {figure::size(2).plain()}},
-        {"lbllung", "%1 mt.", {figure::size(2).plain()}},
+        {"lbllunghezza", "LUNGHEZZA DELLO SPEZZONE : mt.  %1", {figure::size(2).plain().part()}},
+        {"lbllung", "%1 mt.", {figure::size(2).plain().part()}},
         {"lblimpantenna", "%1 Ohm", {figure::typed()}},
         {"lblimplinea", "%1  Ohm", {figure::size(0).exact()}},
     };
@@ -358,7 +358,8 @@ frmesempiadattatori::frmesempiadattatori(State &) {
     std::vector<ResultRow> resultRows;
     for (int k = 0; k < 3; ++k) {
         resultRows.push_back({impedanceNames[k], "%1 OHM", {figure::wholeSize(Whole::Down).plain()}});
-        resultRows.push_back({lengthNames[k], "%1 mt.", {figure::size(2).plain()}, nullptr, Cleared::Hidden});
+        resultRows.push_back(
+            {lengthNames[k], "%1 mt.", {figure::size(2).plain().part()}, nullptr, Cleared::Hidden});
     }
     Frame2->hide();
     declareResults(resultRows, {.frame = "Frame2"});
@@ -502,8 +503,8 @@ CoaxBalun::CoaxBalun(bool threeQuarter) : threeQuarter(threeQuarter) {
     // Until the first frequency the lengths name the sections. The three
     // quarters are three times the quarter as shown, every digit.
     static constexpr ResultRow quarterRows[] = {
-        {"lbllunghezza", "%1 mt.", {figure::size(2).plain()}, nullptr, Cleared::Hidden},
-        {"lbllunghezza1", "%1 mt.", {figure::size(0).exact()}, nullptr, Cleared::Hidden},
+        {"lbllunghezza", "%1 mt.", {figure::size(2).plain().part()}, nullptr, Cleared::Hidden},
+        {"lbllunghezza1", "%1 mt.", {figure::size(0).exact().part()}, nullptr, Cleared::Hidden},
     };
     declareResults(std::span(quarterRows).first(threeQuarter ? 2 : 1));
 

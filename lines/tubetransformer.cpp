@@ -117,8 +117,8 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
         {"lblimprichiesta", " L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' %1 OHM", {figure::size(1)}},
         {"lblimpottenuta", "L'IMPEDENZA OTTENUTA E' %1 OHM", {figure::size(1)}},
         // The length rounded to one decimal, a trailing zero dropped.
-        {"lbllunghezza", "IL TRASFORMATORE E' LUNGO cm. %1", {figure::size(1).plain()}},
-        {"lbllung", "%1 cm", {figure::size(1).plain()}},
+        {"lbllunghezza", "IL TRASFORMATORE E' LUNGO cm. %1", {figure::size(1).plain().part()}},
+        {"lbllung", "%1 cm", {figure::size(1).plain().part()}},
         {"lbld1", "%1 mm", {figure::typed()}},
         {"lbld2", "%1 mm", {figure::typed()}},
     };

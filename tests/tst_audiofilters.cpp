@@ -17,37 +17,37 @@ class TestAudioFilters : public WindowTestCase {
         QTest::addColumn<double>("kilohms");
         QTest::addColumn<QString>("capacitor");
         QTest::addColumn<QString>("resistor");
-        QTest::newRow("1 kHz") << 1000.0 << 1000.0 << 4.7 << 33.8799295297466 << "4,7 nF"
+        QTest::newRow("1 kHz") << 1000.0 << 1000.0 << 4.7 << 33.8799295297466 << "4,70 nF"
                                << "33,9 Kohm";
         QTest::newRow("50 Hz") << 50.0 << 50.0 << 220.0 << 14.4759698899826 << "220 nF"
                                << "14,5 Kohm";
-        QTest::newRow("above the range") << 200000.0 << 100000.0 << 0.66 << 2.41266164833044 << "0,66 nF"
-                                         << "2,4 Kohm";
+        QTest::newRow("above the range") << 200000.0 << 100000.0 << 0.66 << 2.41266164833044 << "0,660 nF"
+                                         << "2,41 Kohm";
         QTest::newRow("empty") << 0.0 << 10.0 << 220.0 << 72.3798494499131 << "220 nF"
                                << "72,4 Kohm";
         QTest::newRow("negative") << -500.0 << 10.0 << 220.0 << 72.3798494499131 << "220 nF"
                                   << "72,4 Kohm";
-        QTest::newRow("top edge") << 100000.0 << 100000.0 << 0.66 << 2.41266164833044 << "0,66 nF"
-                                  << "2,4 Kohm";
+        QTest::newRow("top edge") << 100000.0 << 100000.0 << 0.66 << 2.41266164833044 << "0,660 nF"
+                                  << "2,41 Kohm";
         QTest::newRow("bottom edge") << 10.0 << 10.0 << 220.0 << 72.3798494499131 << "220 nF"
                                      << "72,4 Kohm";
-        // Band edges of the table. 800 pF keeps its second digit: 0,80 nF.
-        QTest::newRow("49999 Hz") << 49999.0 << 49999.0 << 0.8 << 3.98097133917201 << "0,80 nF"
-                                  << "4,0 Kohm";
-        QTest::newRow("50 kHz") << 50000.0 << 50000.0 << 0.66 << 4.82532329666088 << "0,66 nF"
-                                << "4,8 Kohm";
-        QTest::newRow("10 kHz") << 10000.0 << 10000.0 << 0.8 << 19.9044585987261 << "0,80 nF"
+        // Band edges of the table. 800 pF keeps its zeros: 0,800 nF.
+        QTest::newRow("49999 Hz") << 49999.0 << 49999.0 << 0.8 << 3.98097133917201 << "0,800 nF"
+                                  << "3,98 Kohm";
+        QTest::newRow("50 kHz") << 50000.0 << 50000.0 << 0.66 << 4.82532329666088 << "0,660 nF"
+                                << "4,83 Kohm";
+        QTest::newRow("10 kHz") << 10000.0 << 10000.0 << 0.8 << 19.9044585987261 << "0,800 nF"
                                 << "19,9 Kohm";
-        QTest::newRow("5 kHz") << 5000.0 << 5000.0 << 1.5 << 21.2314225053079 << "1,5 nF"
+        QTest::newRow("5 kHz") << 5000.0 << 5000.0 << 1.5 << 21.2314225053079 << "1,50 nF"
                                << "21,2 Kohm";
-        QTest::newRow("500 Hz") << 500.0 << 500.0 << 15.0 << 21.2314225053079 << "15 nF"
+        QTest::newRow("500 Hz") << 500.0 << 500.0 << 15.0 << 21.2314225053079 << "15,0 nF"
                                 << "21,2 Kohm";
-        QTest::newRow("499 Hz") << 499.0 << 499.0 << 56.0 << 5.6983849409465 << "56 nF"
-                                << "5,7 Kohm";
-        QTest::newRow("100 Hz") << 100.0 << 100.0 << 56.0 << 28.434940855323 << "56 nF"
+        QTest::newRow("499 Hz") << 499.0 << 499.0 << 56.0 << 5.6983849409465 << "56,0 nF"
+                                << "5,70 Kohm";
+        QTest::newRow("100 Hz") << 100.0 << 100.0 << 56.0 << 28.434940855323 << "56,0 nF"
                                 << "28,4 Kohm";
         QTest::newRow("99 Hz") << 99.0 << 99.0 << 220.0 << 7.31109590403163 << "220 nF"
-                               << "7,3 Kohm";
+                               << "7,31 Kohm";
     }
     void designs() {
         QFETCH(double, typed);
@@ -99,9 +99,9 @@ class TestAudioFilters : public WindowTestCase {
             QCOMPARE(changes, 1);
             QCOMPARE(field(w, "txtfrequenza")->text(), QString("100000"));
             for (const QString &c : capacitors)
-                QCOMPARE(labelText(w, c), QString("0,66 nF"));
+                QCOMPARE(labelText(w, c), QString("0,660 nF"));
             for (const QString &r : resistors)
-                QCOMPARE(labelText(w, r), QString("2,4 Kohm"));
+                QCOMPARE(labelText(w, r), QString("2,41 Kohm"));
 
             // A frequency within the range is not rewritten.
             click(w, "cmdcalcola");
@@ -136,7 +136,7 @@ class TestAudioFilters : public WindowTestCase {
         QTest::addColumn<QString>("resistor");
         for (const char *window : {"frmfiltriBF", "frmfiltronotch"}) {
             QTest::addRow("%s 1000 Hz", window) << window << "1000"
-                                                << "4,7 nF"
+                                                << "4,70 nF"
                                                 << "33,9 Kohm";
             QTest::addRow("%s 50 Hz", window) << window << "50"
                                               << "220 nF"

@@ -33,13 +33,13 @@ class TestCapacitorLive : public WindowTestCase {
                                        << "28,1" << 277.9;
         QTest::newRow("one frequency") << 7.0 << 7.0 << 5.0 << "103,3"
                                        << "103,3" << 1.0;
-        // A minimum of 0.0405 pF shows, and goes on, as 0,040: 0.25 / 0.040.
+        // A minimum of 0.0405 pF shows, and goes on, as 0,0405: 0.253 / 0.0405.
         QTest::newRow("minimum below the decimal") << 100.0 << 250.0 << 10.0 << "0,25"
-                                                   << "0,040" << 6.3;
-        // Both ends on the last decimal show two digits, and the ratio is
-        // worked from them: 0.51 / 0.13 (the exact ratio is 4).
+                                                   << "0,040" << 6.2;
+        // Both ends below the last decimal show three digits, and the ratio
+        // is worked from them: 0.506 / 0.127 (the exact ratio is 4).
         QTest::newRow("1000 to 2000 MHz on 0.05 uH") << 1000.0 << 2000.0 << 0.05 << "0,51"
-                                                     << "0,13" << 3.9;
+                                                     << "0,13" << 4.0;
     }
     void tuning() {
         QFETCH(double, fmin);
@@ -119,14 +119,14 @@ class TestCapacitorLive : public WindowTestCase {
         QTest::addColumn<QString>("inductance");
         const QString c = "LA CAPACITA' OTTIMALE E'  CIRCA pF ";
         const QString l = QString("L'INDUTTANZA IN QUESTO CASO E' ") + QChar(0xB5) + "H ";
-        QTest::newRow("7 MHz") << "7" << c + "57,1" << l + "9,0";
-        QTest::newRow("14 MHz") << "14" << c + "28,6" << l + "4,5";
+        QTest::newRow("7 MHz") << "7" << c + "57,1" << l + "9,05";
+        QTest::newRow("14 MHz") << "14" << c + "28,6" << l + "4,52";
         QTest::newRow("3.5 MHz") << "3.5" << c + "114,3" << l + "18,1";
         QTest::newRow("1.8 MHz") << "1.8" << c + "222,2" << l + "35,2";
-        QTest::newRow("7.1 MHz") << "7.1" << c + "56,3" << l + "8,9";
-        QTest::newRow("the comma as the point") << "7,1" << c + "56,3" << l + "8,9";
+        QTest::newRow("7.1 MHz") << "7.1" << c + "56,3" << l + "8,93";
+        QTest::newRow("the comma as the point") << "7,1" << c + "56,3" << l + "8,93";
         // 0.0633 uH is not rounded up to 0,1.
-        QTest::newRow("1 GHz") << "1000" << c + "0,40" << l + "0,063";
+        QTest::newRow("1 GHz") << "1000" << c + "0,400" << l + "0,0633";
         // A value the window cannot use empties both lines, quietly.
         QTest::newRow("negative") << "-7" << QString() << QString();
         QTest::newRow("a minus sign alone") << "-" << QString() << QString();
@@ -192,8 +192,8 @@ class TestCapacitorLive : public WindowTestCase {
         QCOMPARE(lcProportion(0).verdict, Verdict::MissingData);
         QCOMPARE(lcProportion(-7).verdict, Verdict::MissingData);
         QCOMPARE(lcProportion(7).picofarads, 57.142857142857146); // 400 / 7
-        QCOMPARE(lcProportion(7).microhenries, 9.0);
-        QCOMPARE(lcProportion(1000).microhenries, 0.063);
+        // The L that resonates with the C shown, 57,1 pF at 7 MHz.
+        QVERIFY(std::abs(lcProportionInductance(7, 57.1) - 25330 / (49 * 57.1)) < 1e-12);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lcProportion(1e-320));
         QCOMPARE(minimumWorkingVolts(0).verdict, Verdict::MissingData);
         QCOMPARE(minimumWorkingVolts(-1).verdict, Verdict::MissingData);
@@ -398,12 +398,12 @@ class TestCapacitorLive : public WindowTestCase {
         static const char *rows[][3] = {
             {"frmtensmincond", "txtpotenza=0.002", "lbltensione=LA TENSIONE DI LAVORO MINIMA E' VOLT 0,89"},
             {"frmtuningrange", "txtfmin=100;txtfmax=250;txtl=10;cmdcalcola",
-             "lblout=LA CAPACITA' MINIMA E' pF 0,040      LA CAPACITA' MASSIMA E' pF 0,25"},
+             "lblout=LA CAPACITA' MINIMA E' pF 0,0405      LA CAPACITA' MASSIMA E' pF 0,253"},
             {"frmtuningrange", "txtfmin=1000;txtfmax=2000;txtl=0.05;cmdcalcola",
-             "lblout=LA CAPACITA' MINIMA E' pF 0,13      LA CAPACITA' MASSIMA E' pF 0,51"},
+             "lblout=LA CAPACITA' MINIMA E' pF 0,127      LA CAPACITA' MASSIMA E' pF 0,506"},
             {"frmtuningrange", "txtfmin=1000;txtfmax=2000;txtl=0.05;cmdcalcola",
-             "lbltr= il TUNING RANGE è 3,9"},
-            {"frmdimcirclc", "txtfrequenza=1000", "lblinduttanza=L'INDUTTANZA IN QUESTO CASO E' µH 0,063"},
+             "lbltr= il TUNING RANGE è 4,0"},
+            {"frmdimcirclc", "txtfrequenza=1000", "lblinduttanza=L'INDUTTANZA IN QUESTO CASO E' µH 0,0633"},
             {"frmenergiapotenziale", "txttensione=10;txtcapacità=1;cmdcalcola",
              "lbloutput=L'ENERGIA POTENZIALE O ELETTROSTATICA E'  0,000050 JOULE"},
         };

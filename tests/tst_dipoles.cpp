@@ -314,18 +314,18 @@ class TestDipoles : public WindowTestCase {
     }
 
     // A component below the last decimal goes on as it shows, with its first
-    // two digits, and so do the reactances worked out from it; only one
+    // three digits, and so do the reactances worked out from it; only one
     // smaller than any part is no component.
     void trapComponentsBelowTheLastDecimal() {
         const KnownComponentTrap known = ::knownComponentTrap(14.2, 7.05, 1e6, false);
         QCOMPARE(formatSize(known.other, 2), QString("0,00013"));
-        QCOMPARE(formatReading(known.capacitiveOhms, 1), QString("86.132.177,7"));
+        QCOMPARE(formatReading(known.capacitiveOhms, 1), QString("89.577.464,8"));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::knownComponentTrap(14.2, 7.05, 1e12, false));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::knownComponentTrap(14.2, 7.05, 1e12, true));
         const OptimisedTrap far = ::optimisedTrap(20000, 100);
         QCOMPARE(formatSize(far.microhenries, 1), QString("0,0020"));
         QCOMPARE(formatSize(far.picofarads, 1), QString("0,032"));
-        QCOMPARE(formatReadingPlain(far.inductiveOhms, 1), QString("251,2"));
+        QCOMPARE(formatReadingPlain(far.inductiveOhms, 1), QString("249,9"));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::optimisedTrap(1e9, 100));
         QCOMPARE(formatFixed(::optimisedTrap(700, 100).microhenries, 1), QString("0,1"));
     }
@@ -493,7 +493,7 @@ class TestDipoles : public WindowTestCase {
                                       << "17,19"
                                       << "90,2"
                                       << "5,6"
-                                      << "247,9"
+                                      << "250,1"
                                       << "250,0";
     }
     void optimisedTrap() {
@@ -524,7 +524,7 @@ class TestDipoles : public WindowTestCase {
         QCOMPARE(labelText(w, "lblA"), QString("La lunghezza del tratto A è di mt. : 5,02"));
         QCOMPARE(labelText(w, "lblB"), QString("La lunghezza totale B è di mt. : 8,78"));
         QCOMPARE(labelText(w, "lblcapacita"), QString("LA CAPACITA'  E'  pF  44,8"));
-        QCOMPARE(labelText(w, "lblinduttanza"), QString("L' INDUTTANZA  E'  ") + QChar(0xB5) + "H 2,8");
+        QCOMPARE(labelText(w, "lblinduttanza"), QString("L' INDUTTANZA  E'  ") + QChar(0xB5) + "H 2,80");
         QCOMPARE(labelText(w, "lblxl"), QString("LA REATTANZA INDUTTIVA E'  249,7 Ohm"));
         QCOMPARE(labelText(w, "lblxc"), QString("LA REATTANZA CAPACITIVA E'  249,9 Ohm"));
         QVERIFY(!control<QLabel>(w, "lblreattanze")->isHidden());
@@ -1075,17 +1075,17 @@ class TestDipoles : public WindowTestCase {
              "lblnewlunghezza= LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : 0,00099"},
             {"trap in kHz, 0.1 fF known", "frmantmultigamma",
              "Option1_0;txtF1=150000;txtF2=7.05;txtdato=0.0001;cmdcalcola",
-             "lblA=La lunghezza del tratto A è di mt. : 0,00048"},
+             "lblA=La lunghezza del tratto A è di mt. : 0,000475"},
             // A 2 m trap with 100 pF: the coil of 0,0122 microhenry shows two
             // digits, and the inductive reactance is worked out from them.
             {"trap at 144 MHz, 100 pF known", "frmantmultigamma", "txtF1=144;txtF2=50;txtdato=100;cmdcalcola",
-             "lbloutput=L'induttanza della bobina è microH : 0,012"},
+             "lbloutput=L'induttanza della bobina è microH : 0,0122"},
             {"trap at 144 MHz, inductive reactance", "frmantmultigamma",
-             "txtF1=144;txtF2=50;txtdato=100;cmdcalcola", "lblxl=LA REATTANZA INDUTTIVA E'  10,9 Ohm"},
+             "txtF1=144;txtF2=50;txtdato=100;cmdcalcola", "lblxl=LA REATTANZA INDUTTIVA E'  11 Ohm"},
             {"trap at 144 MHz, capacitive reactance", "frmantmultigamma",
              "txtF1=144;txtF2=50;txtdato=100;cmdcalcola", "lblxc=LA REATTANZA CAPACITIVA E'  11,0 Ohm"},
             {"optimised trap in kHz", "frmmultigammaott", "txtF1=1000000;txtF2=7.05;cmdcalcola",
-             "lblinduttanza=L' INDUTTANZA  E'  \u00b5H 0,000040"},
+             "lblinduttanza=L' INDUTTANZA  E'  \u00b5H 0,0000398"},
             {"dipole in kHz", "frmdipoli", "txtfrequenza=100000", "lbllunghezza=0,00071 mt."},
             {"Windom in kHz", "frmantpresacalcolata", "txtfrequenza=1000000", "lblpresa=0,000048 mt."},
             {"folded dipole in kHz", "frmdipoloripiegato", "txtfrequenza=100000", "lbllung=0,0014 mt."},

@@ -55,8 +55,8 @@ class TestEhAntenna : public WindowTestCase {
                            "lbldistanza=LA DISTANZA DEI DUE CILINDRI E' 5,0 cm.",
                            "lblc1=IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 64,9 pF",
                            "lblc2=IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 66,3 pF",
-                           "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 7,7 uH",
-                           "lblhl2=LA BOBINA  L 2  HA UN' INDUTTANZA DI 7,9 uH",
+                           "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 7,69 uH",
+                           "lblhl2=LA BOBINA  L 2  HA UN' INDUTTANZA DI 7,85 uH",
                            "lblimpedenza1=IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ",
                            "lblanticipo=LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : -88,44",
                            "lbltensione1=APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  1.256,1 Volt, IN "
@@ -75,8 +75,8 @@ class TestEhAntenna : public WindowTestCase {
             << QStringList{"lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 12,56 cm.",
                            "lblc1=IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 32,2 pF",
                            "lblc2=IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 32,9 pF",
-                           "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 3,8 uH",
-                           "lblhl2=LA BOBINA  L 2  HA UN' INDUTTANZA DI 3,9 uH",
+                           "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 3,82 uH",
+                           "lblhl2=LA BOBINA  L 2  HA UN' INDUTTANZA DI 3,90 uH",
                            "lblimpedenza1=IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ",
                            "lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 9,6 SPIRE SU UNA LUNGHEZZA DI mm. 20 E "
                            "UN DIAMETRO DI mm 40",
@@ -230,7 +230,7 @@ class TestEhAntenna : public WindowTestCase {
             << QStringList{"lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 32,0 cm.",
                            "lblctot=LA CAPACITA' TOTALE E'  21,1 pF",
                            "lbllarghbanda=BANDWIDTH  +/- 3 dB 1.538,2 KHz con un Q = 9,2",
-                           QString("lbluHtuning=L'INDUTTANZA DELLA TUNING COIL E'  6,0 ") + MicroSign + "H",
+                           QString("lbluHtuning=L'INDUTTANZA DELLA TUNING COIL E'  5,95 ") + MicroSign + "H",
                            "lblspiretuning=LA TUNING COIL E' FORMATA DA  15,7 SPIRE",
                            "lbllungbobina=LA TUNING COIL E' LUNGA 47,0 mm",
                            "lblresperdita=LA RESISTENZA DI PERDITA E' 0,31  Ohms",
@@ -348,7 +348,7 @@ class TestEhAntenna : public WindowTestCase {
         const char *rows[][4] = {
             {"3000 MHz on a 1 mm tube", "frmEH",
              "txtfrequenza=3000;txtdiametro=0.1;txtlbobina=0.1;cmdcalcola",
-             "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 0,018 uH"},
+             "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 0,0181 uH"},
             {"close-wound tuning coil", "frmEHstar",
              "txtfrequenza=7.05;txtdiametro=50;txtratio=6;txtsezfilo=2;txtspaziatura=2;txtdiametrobobina=50;"
              "cmdcalcola",

@@ -16,25 +16,32 @@ class TestGammaHairpin : public WindowTestCase {
         QTest::addColumn<QString>("rod");
         QTest::addColumn<QString>("spacing");
         QTest::addColumn<QString>("lambda");
-        QTest::addColumn<int>("pf");
-        QTest::addColumn<int>("cable");
+        QTest::addColumn<QString>("pf");
+        QTest::addColumn<QString>("cable");
         QTest::newRow("14.2") << 14.2 << "132,"
                               << "14,8"
-                              << "21,1" << 148 << 154;
-        QTest::newRow("62.5 pF rounds to even") << 33.6 << "55,8"
-                                                << "6,2"
-                                                << "8,9" << 62 << 65;
+                              << "21,1"
+                              << "148"
+                              << "154";
+        // Below a hundred the capacitor and its cable show three digits.
+        QTest::newRow("33.6, 62.5 pF") << 33.6 << "55,8"
+                                       << "6,25"
+                                       << "8,9"
+                                       << "62,5"
+                                       << "65,4";
         QTest::newRow("7.05") << 7.05 << "265,8"
                               << "29,8"
-                              << "42,5" << 298 << 308;
+                              << "42,5"
+                              << "298"
+                              << "308";
     }
     void gamma() {
         QFETCH(double, f);
         QFETCH(QString, rod);
         QFETCH(QString, spacing);
         QFETCH(QString, lambda);
-        QFETCH(int, pf);
-        QFETCH(int, cable);
+        QFETCH(QString, pf);
+        QFETCH(QString, cable);
         auto *w = openForm<Form>("frmgammamatch");
         QCOMPARE(labelText(w, "lbllunghezza"), QString("STUB"));
         type(w, "txtfrequenza", QString::number(f));
@@ -250,25 +257,25 @@ class TestGammaHairpin : public WindowTestCase {
         QTest::addColumn<double>("lambda");
         QTest::addColumn<double>("rod");
         QTest::addColumn<double>("spacing");
-        QTest::addColumn<int>("pf");
-        QTest::addColumn<int>("cable");
-        QTest::newRow("14.2") << 14.2 << 21.1122 << 131.951 << 14.7785 << 148 << 154;
-        QTest::newRow("28.5") << 28.5 << 10.5191 << 65.7441 << 7.3633 << 74 << 77;
-        QTest::newRow("62.5 pF rounds to even") << 33.6 << 8.9224 << 55.765 << 6.2457 << 62 << 65;
+        QTest::addColumn<double>("pf");
+        QTest::addColumn<double>("cable");
+        QTest::newRow("14.2") << 14.2 << 21.1122 << 131.951 << 14.7785 << 148.0 << 154.0;
+        QTest::newRow("28.5") << 28.5 << 10.5191 << 65.7441 << 7.3633 << 73.7 << 77.0;
+        QTest::newRow("33.6, 62.5 pF") << 33.6 << 8.9224 << 55.765 << 6.2457 << 62.5 << 65.4;
     }
     void gammaArithmetic() {
         QFETCH(double, f);
         QFETCH(double, lambda);
         QFETCH(double, rod);
         QFETCH(double, spacing);
-        QFETCH(int, pf);
-        QFETCH(int, cable);
+        QFETCH(double, pf);
+        QFETCH(double, cable);
         const GammaMatch g = gammaMatch(f);
         QVERIFY(std::abs(g.lambdaM - lambda) < 1e-4);
         QVERIFY(std::abs(g.rodCm - rod) < 1e-3);
         QVERIFY(std::abs(g.spacingCm - spacing) < 1e-4);
-        QCOMPARE(int(g.capacitorPf), pf);
-        QCOMPARE(int(g.cableCm), cable);
+        QCOMPARE(g.capacitorPf, pf);
+        QCOMPARE(g.cableCm, cable);
     }
 
     // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
@@ -289,15 +296,15 @@ class TestGammaHairpin : public WindowTestCase {
     void smallPartsShown_data() {
         static const char *rows[][4] = {
             {"capacitor at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
-             "lblpf=CONDENSATORE = pF  0,42"},
-            {"drawn capacitor at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola", "lblc=0,42 pF"},
+             "lblpf=CONDENSATORE = pF  0,420"},
+            {"drawn capacitor at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola", "lblc=0,420 pF"},
             {"cable at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
-             "lblcavo=USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. 1,4"},
+             "lblcavo=USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. 1,43"},
             {"spacing at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
-             "lbldistanza=spaziatura cm 0,042"},
+             "lbldistanza=spaziatura cm 0,0420"},
             {"wavelength at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
              "lbllambda=VALORE DI LAMBDA = mt. 0,060"},
-            {"capacitor at 10 GHz", "frmgammamatch", "txtfrequenza=10368;cmdcalcola", "lblc=0,20 pF"},
+            {"capacitor at 10 GHz", "frmgammamatch", "txtfrequenza=10368;cmdcalcola", "lblc=0,203 pF"},
         };
         extremeRows(rows);
     }

@@ -14,6 +14,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 const QString Micro = QString(MicroSign);
@@ -61,10 +62,10 @@ class TestLcFilters : public WindowTestCase {
             << false << true << 7.0 << 50.0 << 1.13571428571429 << 227.4f << "1,14"
             << "227,4";
         QTest::newRow("high-pass T 14 MHz")
-            << false << false << 14.0 << 50.0 << 0.284285714285714 << 227.1f << "0,28"
+            << false << false << 14.0 << 50.0 << 0.284285714285714 << 227.1f << "0,284"
             << "227,1";
         // The masks drop a trailing zero, the fixed decimals keep it.
-        QTest::newRow("low-pass pi 3.18 MHz") << true << true << 3.18 << 100.0 << 10.0 << 500.0f << "10,"
+        QTest::newRow("low-pass pi 3.18 MHz") << true << true << 3.18 << 100.0 << 10.0 << 500.0f << "10,0"
                                               << "500";
         QTest::newRow("high-pass pi 3.18 MHz") << false << true << 3.18 << 100.0 << 5.0 << 250.3f << "5,00"
                                                << "250,3";
@@ -219,20 +220,22 @@ class TestLcFilters : public WindowTestCase {
     void bandPass() {
         const ThreePoleBandPass r = threePoleBandPass(50, 3.5, 3.8);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QCOMPARE(r.centre, 3.65);
+        // The resonators tune to the geometric mean of the edges.
+        QCOMPARE(r.centre, std::sqrt(3.5 * 3.8));
         QCOMPARE(r.bandwidth, 0.3);
         QCOMPARE(r.q, 12.1666666666667);
         QVERIFY(r.excessiveQ);
-        QCOMPARE(r.l1, 53.0785562632696);
-        QCOMPARE(r.c1, 35.9178200277765);
-        QCOMPARE(r.l2, 0.0897945500694411);
-        QCOMPARE(r.c2, 21231.4225053079);
-        // The T form's halves and doubles start from 53.1, 35.9, 0.090 and 21231.4 as shown.
+        QCOMPARE(r.l1, 53.0516476972985);
+        QCOMPARE(r.c1, 35.8996112237358);
+        QCOMPARE(r.l2, 0.0897490280593394);
+        QCOMPARE(r.c2, 21220.6590789194);
+        QCOMPARE(r.digits, 4);
+        // The T form's halves and doubles start from 53.05, 35.90, 0.08975 and 21220.7 as shown.
         Form *w =
             afterSteps("frmpassabandakcostante", {"txtimpedenza=50", "txtf1=3.5", "txtf2=3.8", "cmdcalcola"});
         const QStringList expected = {
             "lblfc",
-            "LA FREQUENZA DI CENTRO BANDA E' 3,65 MHz",
+            "LA FREQUENZA DI CENTRO BANDA E' 3,647 MHz",
             "lblbw",
             "LA BANDA PASSANTE E' 0,300 MHz",
             "lblq",
@@ -240,25 +243,25 @@ class TestLcFilters : public WindowTestCase {
             "lblfattoreq",
             "Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA FREQUENZA",
             "lbll1",
-            "53,1 " + Micro + "H",
+            "53,05 " + Micro + "H",
             "lblc1",
-            "35,9 pF",
+            "35,90 pF",
             "lbll2",
-            "0,090 " + Micro + "H",
+            "0,08975 " + Micro + "H",
             "lblc2",
-            "21.231,4 pF",
+            "21.220,7 pF",
             "lblc2a",
-            "10615,7 pF",
+            "10610,35 pF",
             "lblc2b",
-            "10615,7 pF",
+            "10610,35 pF",
             "lbll2a",
-            "2 x 0,18 " + Micro + "H",
+            "2 x 0,1795 " + Micro + "H",
             "lblc1a",
             "71,8 pF",
             "lblc1b",
             "71,8 pF",
             "lbll1a",
-            "2 x 26,55 " + Micro + "H",
+            "2 x 26,525 " + Micro + "H",
             "lblzin",
             "50 OHM",
             "lblzout",
@@ -301,7 +304,7 @@ class TestLcFilters : public WindowTestCase {
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QVERIFY(shown(w, "Frame1"));
-        QCOMPARE(labelText(w, "lbll1a"), "2 x 26,55 " + Micro + "H");
+        QCOMPARE(labelText(w, "lbll1a"), "2 x 26,525 " + Micro + "H");
         QVERIFY(!labelText(w, "lblfattoreq").isEmpty());
 
         // A second computation with a low Q removes the warning.
@@ -463,28 +466,28 @@ class TestLcFilters : public WindowTestCase {
         const QString uH = " " + Micro + "H", uF = " " + Micro + "F";
         QTest::newRow("intermediate 450-460 kHz")
             << int(NotchBand::Intermediate) << 50.0 << 450.0 << 460.0
-            << QList<double>{0.769254438598111, 398.089171974522, 159235.668789809, 307.701775439245}
-            << QStringList{"lbltl1",   "0,38" + uH + " x 2",
-                           "lbltl2",   "398,1" + uH,
-                           "lbltc1_0", "318.471,34 pF",
-                           "lbltc1_1", "318.471,34 pF",
-                           "lbltc2",   "307,70 pF",
-                           "lblpl1",   "0,77" + uH,
-                           "lblpl2_0", "796,18" + uH + " x 2",
-                           "lblpc1",   "159.235,67 pF",
-                           "lblpc2_0", "153,85 pF x 2"};
+            << QList<double>{0.768864459381138, 397.887357729738, 159154.943091895, 307.545783752455}
+            << QStringList{"lbltl1",   "0,3844" + uH + " x 2",
+                           "lbltl2",   "397,9" + uH,
+                           "lbltc1_0", "318.309,89 pF",
+                           "lbltc1_1", "318.309,89 pF",
+                           "lbltc2",   "307,55 pF",
+                           "lblpl1",   "0,7689" + uH,
+                           "lblpl2_0", "795,77" + uH + " x 2",
+                           "lblpc1",   "159.154,94 pF",
+                           "lblpc2_0", "153,77 pF x 2"};
         QTest::newRow("audio 900-1100 Hz")
             << int(NotchBand::Audio) << 600.0 << 900.0 << 1100.0
-            << QList<double>{38602.586373287, 238.853503184713, 0.66348195329087, 107229.406592464}
-            << QStringList{"lbltl1",   "19.301,29" + uH + "  x 2",
-                           "lbltl2",   "238,85 mH",
+            << QList<double>{38583.0165071261, 238.732414637843, 0.663145596216231, 107175.045853128}
+            << QStringList{"lbltl1",   "19.291,51" + uH + "  x 2",
+                           "lbltl2",   "238,73 mH",
                            "lbltc1_0", "1,33" + uF,
                            "lbltc1_1", "1,33" + uF,
-                           "lbltc2",   "107.229,41 pF",
-                           "lblpl1",   "38.602,6" + uH,
-                           "lblpl2",   "477,71 mH x 2",
-                           "lblpc1",   "0,66" + uF,
-                           "lblpc2",   "53.614,7 pF x 2"};
+                           "lbltc2",   "107.175,05 pF",
+                           "lblpl1",   "38.583,0" + uH,
+                           "lblpl2",   "477,46 mH x 2",
+                           "lblpc1",   "0,663" + uF,
+                           "lblpc2",   "53.587,5 pF x 2"};
     }
     void notches() {
         QFETCH(int, band);
@@ -532,13 +535,13 @@ class TestLcFilters : public WindowTestCase {
             {"frmpassabandakcostante",
              "txtimpedenza=50;txtf1=3.5;txtf2=3.8;cmdcalcola;txtimpedenza=-75;txtf1=-10;txtf2=7.05;"
              "cmdcalcola",
-             "", "", "", "lblc2=21.231,4 pF"},
+             "", "", "", "lblc2=21.220,7 pF"},
             {"frmpassabasso2", "txtimpedenza=50;txtf=7;cmdcalcola;txtimpedenza=-3.5;txtf=-14;cmdcalcola", "",
              "", "", "lblzin=50 OHM"},
             {"frmnotchaf", "txtr=50;txtf1=450;txtf2=460;cmdcalcola;txtr=-300;txtf1=-28;txtf2=28;cmdcalcola",
-             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtf1", "lblpc1=159.235,67 pF"},
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtf1", "lblpc1=159.154,94 pF"},
             {"frmnotchbf", "txtr=600;txtf1=900;txtf2=1100;cmdcalcola;txtr=-14;txtf1=-3.5;txtf2=50;cmdcalcola",
-             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtf1", "lbltl2=238,85 mH"},
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtf1", "lbltl2=238,73 mH"},
         });
     }
     void twoNegativesAnswerAsOne() { checkRefusal(); }
@@ -609,7 +612,7 @@ class TestLcFilters : public WindowTestCase {
             {"high-pass pi example", "frmpassaalto", "Image1;txtfrequenza=7;cmdcalcola",
              "lblcapacità=CAPACITA' in picoFARAD di C : 227,4"},
             {"high-pass T example", "frmpassaalto", "Image2;txtfrequenza=14;cmdcalcola",
-             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,28"},
+             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,284"},
             // The largest impedances a user may type, every part whole.
             {"low-pass pi, 315 Mohm at 10 kHz", "frmpassabasso",
              "Image1;txtfrequenza=0.01;txtimpedenza=3.15e8;cmdcalcola",
@@ -625,18 +628,18 @@ class TestLcFilters : public WindowTestCase {
              "Image2;txtfrequenza=0.01;txtimpedenza=1e8;cmdcalcola",
              "lblinduttanza=INDUTTANZA in microHENRY di L : 796.000.000,00"},
             {"band-pass, 1 ohm from 10 to 11 kHz", "frmpassabandakcostante",
-             "txtimpedenza=1;txtf1=0.01;txtf2=0.011;cmdcalcola", "lblc2=318.471.337,6 pF"},
+             "txtimpedenza=1;txtf1=0.01;txtf2=0.011;cmdcalcola", "lblc2=318.309.886,2 pF"},
             {"band-pass, 1 ohm, pi end capacitors", "frmpassabandakcostante",
-             "txtimpedenza=1;txtf1=0.01;txtf2=0.011;cmdcalcola", "lblc2a=159235668,8 pF"},
+             "txtimpedenza=1;txtf1=0.01;txtf2=0.011;cmdcalcola", "lblc2a=159154943,1 pF"},
             // A design is never refused for the width of a drawing label.
             {"band-pass, 0.5 ohm from 35 to 38 kHz", "frmpassabandakcostante",
-             "txtimpedenza=0.5;txtf1=0.035;txtf2=0.038;cmdcalcola", "lbll1=53,1 µH"},
+             "txtimpedenza=0.5;txtf1=0.035;txtf2=0.038;cmdcalcola", "lbll1=53,05 µH"},
             {"band-pass, 0.5 ohm, pi end capacitors", "frmpassabandakcostante",
-             "txtimpedenza=0.5;txtf1=0.035;txtf2=0.038;cmdcalcola", "lblc2a=106157112,55 pF"},
+             "txtimpedenza=0.5;txtf1=0.035;txtf2=0.038;cmdcalcola", "lblc2a=106103295,4 pF"},
             {"band-pass, 0.52 ohm, pi end capacitors", "frmpassabandakcostante",
-             "txtimpedenza=0.52;txtf1=0.035;txtf2=0.038;cmdcalcola", "lblc2b=102074146,65 pF"},
+             "txtimpedenza=0.52;txtf1=0.035;txtf2=0.038;cmdcalcola", "lblc2b=102022399,4 pF"},
             {"band-pass, 80 Mohm from 10 to 84 kHz", "frmpassabandakcostante",
-             "txtimpedenza=8e7;txtf1=0.01;txtf2=0.084;cmdcalcola", "lbll2a=2 x 1122232332,424 µH"},
+             "txtimpedenza=8e7;txtf1=0.01;txtf2=0.084;cmdcalcola", "lbll2a=2 x 1121663408,458 µH"},
             {"band-pass, 80 Mohm at the ends", "frmpassabandakcostante",
              "txtimpedenza=8e7;txtf1=0.01;txtf2=0.084;cmdcalcola", "lblzout2=80000000 OHM"},
             {"band-pass, narrow at 500 kHz", "frmpassabandakcostante",
@@ -647,15 +650,15 @@ class TestLcFilters : public WindowTestCase {
             {"bridged low-pass, 1 ohm at 10 kHz", "frmpassabasso2", "txtimpedenza=1;txtf=0.01;cmdcalcola",
              "lblc1=8.598.726,1 pF"},
             {"i.f. notch, 170 Mohm from 10 to 101 kHz", "frmnotchaf",
-             "txtr=1.7e8;txtf1=10;txtf2=101;cmdcalcola", "lbltl1=2.438.985.936,81 µH x 2"},
+             "txtr=1.7e8;txtf1=10;txtf2=101;cmdcalcola", "lbltl1=2.437.749.474,88 µH x 2"},
             {"i.f. notch, 280 Mohm from 10 to 11 kHz", "frmnotchaf",
-             "txtr=2.8e8;txtf1=10;txtf2=11;cmdcalcola", "lblpl2_0=44.585.987.261,15 µH x 2"},
+             "txtr=2.8e8;txtf1=10;txtf2=11;cmdcalcola", "lblpl2_0=44.563.384.065,73 µH x 2"},
             {"audio notch example", "frmnotchbf", "txtr=600;txtf1=900;txtf2=1100;cmdcalcola",
-             "lbltl1=19.301,29 µH  x 2"},
+             "lbltl1=19.291,51 µH  x 2"},
             {"audio notch, 170 kohm from 10 to 101 Hz", "frmnotchbf",
-             "txtr=1.7e5;txtf1=10;txtf2=101;cmdcalcola", "lbltl1=2.438.985.936,81 µH  x 2"},
+             "txtr=1.7e5;txtf1=10;txtf2=101;cmdcalcola", "lbltl1=2.437.749.474,88 µH  x 2"},
             {"audio notch, 1 ohm from 10 to 101 Hz", "frmnotchbf", "txtr=1;txtf1=10;txtf2=101;cmdcalcola",
-             "lblpc2=14.346.976.098,9 pF x 2"},
+             "lblpc2=14.339.702.793,4 pF x 2"},
         };
         extremeRows(rows);
     }
@@ -681,57 +684,57 @@ class TestLcFilters : public WindowTestCase {
     void smallValuesShowTheirDigits_data() {
         const char *rows[][4] = {
             {"audio notch, 600 ohm from 100 Hz to 200 kHz", "frmnotchbf",
-             "txtr=600;txtf1=100;txtf2=200000;cmdcalcola", "lbltc1_0=0,0013 µF"},
+             "txtr=600;txtf1=100;txtf2=200000;cmdcalcola", "lbltc1_0=0,00133 µF"},
             {"audio notch, pi series capacitor", "frmnotchbf", "txtr=600;txtf1=100;txtf2=200000;cmdcalcola",
-             "lblpc1=0,00066 µF"},
+             "lblpc1=0,000663 µF"},
             // L2 0.0064 mH and the pi form's coils of twice it, 0.0129: both by two digits.
             {"audio notch, 8 ohm from 1 to 100 kHz, T shunt coil", "frmnotchbf",
-             "txtr=8;txtf1=1000;txtf2=100000;cmdcalcola", "lbltl2=0,0064 mH"},
+             "txtr=8;txtf1=1000;txtf2=100000;cmdcalcola", "lbltl2=0,00643 mH"},
             {"audio notch, 8 ohm from 1 to 100 kHz, pi shunt coils", "frmnotchbf",
-             "txtr=8;txtf1=1000;txtf2=100000;cmdcalcola", "lblpl2=0,013 mH x 2"},
+             "txtr=8;txtf1=1000;txtf2=100000;cmdcalcola", "lblpl2=0,0129 mH x 2"},
             {"band-pass, 50 ohm at 144-146 MHz", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2=0,00038 µH"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2=0,0003785 µH"},
             {"band-pass, 50 ohm at 144-146 MHz, T form", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2a=2 x 0,00076 µH"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2a=2 x 0,000757 µH"},
             // C1 0.151 pF shows 0,15 on its one decimal, and the T form's end
             // capacitors are twice what is shown, every digit of it and two at
             // least: 0,30, not 0,4 and not 0,3.
             {"band-pass, 50 ohm at 144-146 MHz, C1", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1=0,15 pF"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1=0,1514 pF"},
             {"band-pass, 50 ohm at 144-146 MHz, T form's input capacitor", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1a=0,30 pF"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1a=0,3028 pF"},
             {"band-pass, 50 ohm at 144-146 MHz, T form's output capacitor", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1b=0,30 pF"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1b=0,3028 pF"},
             // C1 0.0842 pF shows 0,084 and its double every digit: 0,168, not 0,17.
             {"band-pass, 50 ohm at 430-440 MHz, C1", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=430;txtf2=440;cmdcalcola", "lblc1=0,084 pF"},
+             "txtimpedenza=50;txtf1=430;txtf2=440;cmdcalcola", "lblc1=0,08412 pF"},
             {"band-pass, 50 ohm at 430-440 MHz, T form's end capacitors", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=430;txtf2=440;cmdcalcola", "lblc1b=0,168 pF"},
+             "txtimpedenza=50;txtf1=430;txtf2=440;cmdcalcola", "lblc1b=0,16824 pF"},
             // L1 0,053 and L2 0,00092 shown: the T form's halves and the pi
             // form's doubles of them, 0,0265 and 0,00184, not 0,027 and 0,0018.
             {"band-pass, 50 ohm at 1000-1300 MHz, T form's series coils", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=1000;txtf2=1300;cmdcalcola", "lbll1a=2 x 0,0265 µH"},
+             "txtimpedenza=50;txtf1=1000;txtf2=1300;cmdcalcola", "lbll1a=2 x 0,02655 µH"},
             {"band-pass, 50 ohm at 1000-1300 MHz, pi form's shunt coils", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=1000;txtf2=1300;cmdcalcola", "lbll2a=2 x 0,00184 µH"},
+             "txtimpedenza=50;txtf1=1000;txtf2=1300;cmdcalcola", "lbll2a=2 x 0,001836 µH"},
             {"band-pass, 50 ohm at 144-146 MHz, Q advice", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola",
              "lblfattoreq=Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
              "FREQUENZA"},
             {"low-pass T at 1296 MHz", "frmpassabasso", "Image2;txtfrequenza=1296;txtimpedenza=50;cmdcalcola",
-             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,0061"},
+             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,00613"},
             // First digits on the last decimal keep their second one, a 0 too.
             {"low-pass T, 1000 ohm at 2000 MHz", "frmpassabasso",
              "Image2;txtfrequenza=2000;txtimpedenza=1000;cmdcalcola",
-             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,080"},
+             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,0795"},
             {"high-pass pi, 50 ohm at 2000 MHz", "frmpassaalto",
              "Image1;txtfrequenza=2000;txtimpedenza=50;cmdcalcola",
-             "lblcapacità=CAPACITA' in picoFARAD di C : 0,80"},
+             "lblcapacità=CAPACITA' in picoFARAD di C : 0,796"},
             {"bridged low-pass, 600 ohm at 2000 MHz", "frmpassabasso2",
-             "txtimpedenza=600;txtf=2000;cmdcalcola", "lblc2a=0,080 pF"},
+             "txtimpedenza=600;txtf=2000;cmdcalcola", "lblc2a=0,0796 pF"},
             {"high-pass T at 1296 MHz", "frmpassaalto", "Image2;txtfrequenza=1296;txtimpedenza=50;cmdcalcola",
-             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,0031"},
+             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,00307"},
             {"bridged low-pass at 5760 MHz", "frmpassabasso2", "txtimpedenza=50;txtf=5760;cmdcalcola",
-             "lbll=0,00083 µH"},
+             "lbll=0,000829 µH"},
         };
         extremeRows(rows);
     }

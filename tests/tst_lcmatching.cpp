@@ -179,13 +179,13 @@ class TestLcMatching : public WindowTestCase {
             << "1000000"
             << "1000012"
             << QStringList{"LA CAPACITA' E' 4.594,3 pF", "L'INDUTTANZA E' 4.596.792.972,87" + micro,
-                           "LA CAPACITA' E' 0,055 pF", "L'INDUTTANZA E' 55.160,86" + micro};
+                           "LA CAPACITA' E' 0,0551 pF", "L'INDUTTANZA E' 55.160,86" + micro};
         QTest::newRow("one ohm at 10 kHz")
             << "0.01"
             << "1"
             << "1.0001"
             << QStringList{"LA CAPACITA' E' 1.591.500.000,0 pF", "L'INDUTTANZA E' 1.592,52" + micro,
-                           "LA CAPACITA' E' 159.139,1 pF", "L'INDUTTANZA E' 0,16" + micro};
+                           "LA CAPACITA' E' 159.139,1 pF", "L'INDUTTANZA E' 0,159" + micro};
     }
     void longValues() {
         QFETCH(QString, f);
@@ -217,7 +217,7 @@ class TestLcMatching : public WindowTestCase {
     void smallValuesShowTheirDigits_data() {
         static const char *rows[][3] = {
             {"frmadattatoriLC", "txtfrequenza=2400;txtinput=50;txtoutput=200;cmdcalcola",
-             "lbll2=L'INDUTTANZA E' 0,0057µH"},
+             "lbll2=L'INDUTTANZA E' 0,00575µH"},
         };
         extremeRows(rows);
     }

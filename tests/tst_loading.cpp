@@ -441,7 +441,7 @@ class TestLoading : public QObject {
         QTest::newRow("20 and 40 m") << "14.15"
                                      << "7.05" << QStringList{"5,09", "3,39", "75,7", "106"};
         QTest::newRow("10 and 15 m") << "28.5"
-                                     << "21.2" << QStringList{"2,53", "0,29", "37,6", "53"};
+                                     << "21.2" << QStringList{"2,53", "0,29", "37,6", "52,7"};
         QTest::newRow("40 and 80 m") << "7.05"
                                      << "3.65" << QStringList{"10,21", "6,16", "152,0", "213"};
     }
@@ -572,7 +572,7 @@ class TestLoading : public QObject {
             {"linear trap in kHz", "frmtrappolalineare", "txtf1=14200;txtf2=7.05;cmdcalcola",
              "lbllambda1=IL PRIMO TRATTO E' LUNGO CIRCA mt.  0,0051"},
             {"linear trap, its capacitor", "frmtrappolalineare", "txtf1=14200;txtf2=7.05;cmdcalcola",
-             "lblc=LA CAPACITA'  COASSIALE E' CIRCA pF 0,11"},
+             "lblc=LA CAPACITA'  COASSIALE E' CIRCA pF 0,105"},
             {"linear load 4 mm short", "frmcaricolineare",
              "txtfrequenza=7.2;txtlunghezzabraccio=9.996;cmdcalcola",
              "lblaccorciamento=L'ACCORCIAMENTO E'  DI 0,0040 mt. PARI AL 0,040 %"},

@@ -772,13 +772,15 @@ class TestMatchingNetworks : public WindowTestCase {
         const double wavelength = vf * 299.792458 / f;
         const bool threeQuarters = window == "frmbaluncoax3quarti";
         Part quarter = shownPart(w, "lbllunghezza");
+        const double quarterHalfStep = quarter.spread;
         quarter.spread += (300 / 299.792458 - 1) * quarter.value;
         Part other = quarter;
-        double longHalfStep = 0;
         if (threeQuarters) {
+            // Three times the quarter as shown, so it carries three times the
+            // quarter's rounding, whatever digits it shows.
             other = shownPart(w, "lbllunghezza1");
-            longHalfStep = other.spread;
-            other.spread += (300 / 299.792458 - 1) * other.value;
+            QCOMPARE(other.value, 3 * quarter.value);
+            other.spread = 3 * quarterHalfStep + (300 / 299.792458 - 1) * other.value;
         }
         const Match m = matchAtRounding(
             {quarter, other},
@@ -788,13 +790,6 @@ class TestMatchingNetworks : public WindowTestCase {
                                 line(z0, 360 * v[1] / wavelength).inputImpedance(half));
             },
             z0);
-        // The long section is three times the quarter as rounded, shown to
-        // the quarter's digits: where that puts it further from three
-        // quarters than its last digit says, its digits claim too much.
-        if (threeQuarters && !m.holds() && std::abs(other.value - vf * 225 / f) > longHalfStep)
-            QEXPECT_FAIL(
-                "", "the three-quarter section is three times the quarter as rounded, not rounded itself",
-                Abort);
         CHECK_FIGURES(m.holds(), QStringLiteral("sections of %1 and %2 m (%3 and %4 electrical degrees): %5")
                                      .arg(quarter.value)
                                      .arg(other.value)
@@ -903,39 +898,36 @@ class TestMatchingNetworks : public WindowTestCase {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<double>("f1");
-        QTest::addColumn<QString>("known"); // why the window's values fail the row, where they do
         QTest::newRow("known capacitance, 14.2 and 7.05 MHz, 50 pF")
             << "frmantmultigamma" << QStringList{"Option1_0", "txtF1=14.2", "txtF2=7.05", "txtdato=50"}
-            << 14.2 << QString();
+            << 14.2;
         QTest::newRow("known inductance, 14.2 and 7.05 MHz, 2.5 uH")
             << "frmantmultigamma" << QStringList{"Option1_1", "txtF1=14.2", "txtF2=7.05", "txtdato=2.5"}
-            << 14.2 << QString();
+            << 14.2;
         QTest::newRow("known capacitance, 7.05 and 3.6 MHz, 100 pF")
             << "frmantmultigamma" << QStringList{"Option1_0", "txtF1=7.05", "txtF2=3.6", "txtdato=100"}
-            << 7.05 << QString();
+            << 7.05;
         QTest::newRow("known inductance, 28.5 and 21.2 MHz, 1.2 uH")
             << "frmantmultigamma" << QStringList{"Option1_1", "txtF1=28.5", "txtF2=21.2", "txtdato=1.2"}
-            << 28.5 << QString();
+            << 28.5;
         QTest::newRow("known capacitance, 50.1 and 28.5 MHz, 20 pF")
             << "frmantmultigamma" << QStringList{"Option1_0", "txtF1=50.1", "txtF2=28.5", "txtdato=20"}
-            << 50.1 << QString();
+            << 50.1;
         QTest::newRow("optimised, 14.2 and 7.05 MHz")
-            << "frmmultigammaott" << QStringList{"txtF1=14.2", "txtF2=7.05"} << 14.2 << QString();
+            << "frmmultigammaott" << QStringList{"txtF1=14.2", "txtF2=7.05"} << 14.2;
         QTest::newRow("optimised, 7.05 and 3.6 MHz")
-            << "frmmultigammaott" << QStringList{"txtF1=7.05", "txtF2=3.6"} << 7.05 << QString();
+            << "frmmultigammaott" << QStringList{"txtF1=7.05", "txtF2=3.6"} << 7.05;
         QTest::newRow("optimised, 21.2 and 14.2 MHz")
-            << "frmmultigammaott" << QStringList{"txtF1=21.2", "txtF2=14.2"} << 21.2 << QString();
+            << "frmmultigammaott" << QStringList{"txtF1=21.2", "txtF2=14.2"} << 21.2;
         QTest::newRow("optimised, 50.1 and 28.5 MHz")
-            << "frmmultigammaott" << QStringList{"txtF1=50.1", "txtF2=28.5"} << 50.1 << QString();
+            << "frmmultigammaott" << QStringList{"txtF1=50.1", "txtF2=28.5"} << 50.1;
         QTest::newRow("optimised, 29.6 and 21.2 MHz")
-            << "frmmultigammaott" << QStringList{"txtF1=29.6", "txtF2=21.2"} << 29.6
-            << "the coil is shown to a tenth of a microhenry: its 1.34 uH shows as 1.3, 3 % short";
+            << "frmmultigammaott" << QStringList{"txtF1=29.6", "txtF2=21.2"} << 29.6;
     }
     void trapDipoles() {
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
         QFETCH(double, f1);
-        QFETCH(QString, known);
         auto *w = openForm<Form>(window);
         compute(w, steps);
         double uh, pf;
@@ -950,7 +942,6 @@ class TestMatchingNetworks : public WindowTestCase {
             pf = shownNumber(w, "lbloutput");
         }
         const double resonance = trapResonance(microhenries(uh), picofarads(pf), f1 * 1e6) / 1e6;
-        if (!known.isEmpty()) QEXPECT_FAIL("", qPrintable(known), Abort);
         CHECK_FIGURES(std::abs(resonance / f1 - 1) <= 0.01,
                       QStringLiteral("%1 uH and %2 pF resonate at %3 MHz, for %4 MHz")
                           .arg(uh)

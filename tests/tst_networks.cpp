@@ -150,11 +150,14 @@ struct Cell {
     Builder network;
     double ohms = 0, hz = 0;
 };
-Cell designCell(const QString &window, bool pi, double ohms, double megahertz) {
-    Form *w = afterSteps(window, QStringLiteral("%1;txtfrequenza=%2;txtimpedenza=%3;cmdcalcola")
-                                     .arg(pi ? "Image1" : "Image2")
-                                     .arg(megahertz)
-                                     .arg(ohms));
+// Opened afresh, or (`asOpened`) in the window as another opened it.
+Cell designCell(const QString &window, bool pi, double ohms, double megahertz, bool asOpened = false) {
+    const QString steps = QStringLiteral("%1;txtfrequenza=%2;txtimpedenza=%3;cmdcalcola")
+                              .arg(pi ? "Image1" : "Image2")
+                              .arg(megahertz)
+                              .arg(ohms);
+    Form *w = asOpened ? FormRegistry::instance().openInstance(window) : afterSteps(window, steps);
+    if (asOpened) takeSteps(w, steps.split(QLatin1Char(';')));
     const bool lowPass = window == QLatin1String("frmpassabasso");
     Cell cell{{read(w, "lblinduttanza:microHENRY:0"), read(w, "lblcapacità:picoFARAD:0")},
               {},
@@ -181,9 +184,10 @@ class TestNetworks : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    // The constant-k cells between the impedance typed at both ends: half
-    // power at the cut-off (within what the shown digits allow), flat an
-    // octave inside it and well down an octave beyond it (18 dB by theory).
+    // The constant-k cells between the impedance typed at both ends, built
+    // from the values shown: half power at the cut-off within half a
+    // decibel, flat an octave inside it and well down an octave beyond it
+    // (18 dB by theory).
     void constantKCells_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("pi");
@@ -196,11 +200,14 @@ class TestNetworks : public WindowTestCase {
         row("low-pass T 50 ohm 7 MHz", "frmpassabasso", false, 50, 7);
         row("low-pass pi 50 ohm 30 MHz", "frmpassabasso", true, 50, 30);
         row("low-pass pi 50 ohm 151 MHz", "frmpassabasso", true, 50, 151);
+        row("low-pass pi 50 ohm 150 MHz", "frmpassabasso", true, 50, 150);
+        row("low-pass T 50 ohm 150 MHz", "frmpassabasso", false, 50, 150);
         row("low-pass T 600 ohm 0.1 MHz", "frmpassabasso", false, 600, 0.1);
         row("high-pass pi 50 ohm 7 MHz", "frmpassaalto", true, 50, 7);
         row("high-pass T 50 ohm 14 MHz", "frmpassaalto", false, 50, 14);
         row("high-pass pi 75 ohm 1.8 MHz", "frmpassaalto", true, 75, 1.8);
         row("high-pass T 50 ohm 144 MHz", "frmpassaalto", false, 50, 144);
+        row("high-pass pi 50 ohm 430 MHz", "frmpassaalto", true, 50, 430);
     }
     void constantKCells() {
         QFETCH(QString, window);
@@ -214,18 +221,21 @@ class TestNetworks : public WindowTestCase {
         const std::vector<double> v = valuesOf(cell.parts);
         const double atCutOff = loss(cell.network(v, fc)), atInside = loss(cell.network(v, inside)),
                      atBeyond = loss(cell.network(v, beyond));
-        const auto [best, worst] = overRounding(cell.parts, cell.network, fc, loss);
-        const QString seen =
-            QStringLiteral("L %1 uH, C %2 pF: %3; at the cut-off %4 to %5 dB within the rounding")
-                .arg(v[0] * 1e6)
-                .arg(v[1] * 1e12)
-                .arg(figures({{inside, -atInside}, {fc, -atCutOff}, {beyond, -atBeyond}}))
-                .arg(-best, 0, 'f', 2)
-                .arg(-worst, 0, 'f', 2);
+        const double halfPower = crossing([&](double hz) { return -loss(cell.network(v, hz)); }, -HalfPowerDb,
+                                          fc / 1.25, fc * 1.25);
+        const QString seen = QStringLiteral("L %1 uH, C %2 pF: %3; half power at %4 MHz")
+                                 .arg(v[0] * 1e6)
+                                 .arg(v[1] * 1e12)
+                                 .arg(figures({{inside, -atInside}, {fc, -atCutOff}, {beyond, -atBeyond}}))
+                                 .arg(halfPower / 1e6, 0, 'g', 6);
         qInfo("%s", qPrintable(seen));
-        QVERIFY2(best <= HalfPowerDb + 1e-9, qPrintable(seen));
+        // Half power at the cut-off typed, either way: a cell too high is as
+        // wrong as one too low. Three digits put it within a few parts in a
+        // thousand; two let it wander by per cent.
+        QVERIFY2(std::abs(atCutOff - HalfPowerDb) <= 0.5, qPrintable(seen));
+        QVERIFY2(std::abs(halfPower / fc - 1) <= 0.01, qPrintable(seen));
         QVERIFY2(atInside <= 0.5, qPrintable(seen));
-        QVERIFY2(atBeyond >= 15, qPrintable(seen));
+        QVERIFY2(atBeyond >= 17, qPrintable(seen));
     }
 
     // The coil bridged by C1 between a shunt C2 at each end, between the
@@ -278,41 +288,38 @@ class TestNetworks : public WindowTestCase {
     }
 
     // The three-pole band-pass in both drawings, between the impedance typed:
-    // the band between the edges passes (half power at worst, at the edges,
-    // within what the shown digits allow) and outside it the stopband falls
+    // built from the values shown, the band between the edges passes (half
+    // power at worst, at the edges) and outside it the stopband falls
     // away from each edge, well down where a low-pass would be an octave
     // beyond its cut-off. Above a Q of 10 the window warns that the band is
-    // too narrow for its frequency; where its values then fail, the row says
-    // why.
+    // too narrow for its frequency, and its parts show the more digits.
     void threePoleBandPass_data() {
         QTest::addColumn<double>("ohms");
         QTest::addColumn<double>("f1");
         QTest::addColumn<double>("f2");
-        QTest::addColumn<QString>("shortfall");
-        QTest::newRow("50 ohm 3.5-3.8 MHz, Q 12") << 50.0 << 3.5 << 3.8 << QString();
-        QTest::newRow("50 ohm 7-7.7 MHz") << 50.0 << 7.0 << 7.7 << QString();
-        QTest::newRow("75 ohm 1.8-2.5 MHz") << 75.0 << 1.8 << 2.5 << QString();
-        QTest::newRow("50 ohm 10-30 MHz") << 50.0 << 10.0 << 30.0 << QString();
-        QTest::newRow("50 ohm 144-160 MHz") << 50.0 << 144.0 << 160.0 << QString();
-        QTest::newRow("50 ohm 14-14.35 MHz, Q 40")
-            << 50.0 << 14.0 << 14.35
-            << QStringLiteral(
-                   "C1 shown 2,8 pF for 2,774 detunes the series resonator by a fifth of the band");
-        QTest::newRow("50 ohm 144-146 MHz, Q 72")
-            << 50.0 << 144.0 << 146.0
-            << QStringLiteral("C1 shown 0,15 pF for 0,1515 and L1 8,0 uH for 7,962 detune the series "
-                              "resonator by a sixth of "
-                              "the band");
+        QTest::newRow("50 ohm 3.5-3.8 MHz, Q 12") << 50.0 << 3.5 << 3.8;
+        QTest::newRow("50 ohm 7-7.7 MHz, Q 10.5") << 50.0 << 7.0 << 7.7;
+        QTest::newRow("75 ohm 1.8-2.5 MHz") << 75.0 << 1.8 << 2.5;
+        QTest::newRow("50 ohm 10-30 MHz") << 50.0 << 10.0 << 30.0;
+        QTest::newRow("50 ohm 144-160 MHz") << 50.0 << 144.0 << 160.0;
+        QTest::newRow("50 ohm 24-27 MHz") << 50.0 << 24.0 << 27.0;
+        QTest::newRow("50 ohm 5-9 MHz") << 50.0 << 5.0 << 9.0;
+        QTest::newRow("50 ohm 14-14.35 MHz, Q 40") << 50.0 << 14.0 << 14.35;
+        QTest::newRow("50 ohm 144-146 MHz, Q 72") << 50.0 << 144.0 << 146.0;
     }
     void threePoleBandPass() {
         QFETCH(double, ohms);
         QFETCH(double, f1);
         QFETCH(double, f2);
-        QFETCH(QString, shortfall);
         Form *w = afterSteps(
             "frmpassabandakcostante",
             QStringLiteral("txtimpedenza=%1;txtf1=%2;txtf2=%3;cmdcalcola").arg(ohms).arg(f1).arg(f2));
         QCOMPARE(labelText(w, "lblfattoreq").isEmpty(), (f1 + f2) / 2 / (f2 - f1) <= 10);
+        // The centre stated is the one the resonators tune to, sqrt(f1 f2),
+        // not the mean of the edges.
+        const Shown centre = read(w, "lblfc:MHz");
+        QVERIFY2(std::abs(centre.value - std::sqrt(f1 * f2) * 1e6) <= centre.halfStep * 1.000001,
+                 qPrintable(labelText(w, "lblfc")));
         // Pi: a shunt C2/2 with 2 L2 at each end, the series L1 and C1 between.
         const std::vector<Shown> piParts{read(w, "lblc2a:pF"), read(w, "lbll2a:\u00b5H:1"),
                                          read(w, "lblc1:pF"), read(w, "lbll1:\u00b5H")};
@@ -339,21 +346,22 @@ class TestNetworks : public WindowTestCase {
         for (const auto &[form, parts, build] : {std::tuple{"pi", piParts, pi}, std::tuple{"T", tParts, t}}) {
             const std::vector<double> v = valuesOf(parts);
             std::vector<std::pair<double, double>> band;
-            double worstBest = 0;
+            double worst = 0;
             for (int i = 0; i <= 10; ++i) {
                 const double hz = f1 * 1e6 * std::pow(f2 / f1, i / 10.0);
                 band.push_back({hz, -loss(build(v, hz))});
-                worstBest = std::max(worstBest, overRounding(parts, build, hz, loss).first);
+                worst = std::max(worst, -band.back().second);
             }
             std::vector<std::pair<double, double>> stop;
             for (const int side : {-1, 1})
                 for (const double times : {1.0, 1.5, 2.0, 3.0, 4.0})
                     stop.push_back({outside(times, side), -loss(build(v, outside(times, side)))});
-            seen << QStringLiteral("%1: band %2; outside %3; worst in band within the rounding %4 dB")
+            seen << QStringLiteral("%1: band %2; outside %3; worst in band %4 dB")
                         .arg(form, figures(band), figures(stop))
-                        .arg(-worstBest, 0, 'f', 2);
+                        .arg(-worst, 0, 'f', 2);
             qInfo("%s", qPrintable(seen.last()));
-            bandPasses = bandPasses && worstBest <= BandEdgeDb;
+            // Half power at the edges within half a decibel, as a constant-k cell's cut-off.
+            bandPasses = bandPasses && worst <= HalfPowerDb + 0.5;
             for (const size_t from : {size_t(0), size_t(5)}) {
                 for (size_t i = from + 1; i < from + 5; ++i)
                     stopbandFalls = stopbandFalls && stop[i].second < stop[i - 1].second;
@@ -361,13 +369,14 @@ class TestNetworks : public WindowTestCase {
             }
         }
         QVERIFY2(stopbandFalls, qPrintable(seen.join('\n')));
-        if (!shortfall.isEmpty()) QEXPECT_FAIL("", qPrintable(shortfall), Abort);
         QVERIFY2(bandPasses, qPrintable(seen.join('\n')));
     }
 
     // The band-pass note hands over to a high-pass cell at the lower edge and
     // a low-pass cell at the upper one, the two in cascade between the
     // impedance typed: the band passes, and outside it the stopband falls.
+    // Close together the cells load each other and miss the edges typed: the
+    // second cell's window says so, and says nothing where the band is met.
     void bandPassFromCells_data() {
         QTest::addColumn<bool>("pi");
         QTest::addColumn<double>("ohms");
@@ -375,6 +384,9 @@ class TestNetworks : public WindowTestCase {
         QTest::addColumn<double>("f2");
         QTest::newRow("pi cells 50 ohm 3.5-30 MHz") << true << 50.0 << 3.5 << 30.0;
         QTest::newRow("T cells 75 ohm 1.8-7.2 MHz") << false << 75.0 << 1.8 << 7.2;
+        QTest::newRow("pi cells 50 ohm 6.9-7.4 MHz, too narrow") << true << 50.0 << 6.9 << 7.4;
+        QTest::newRow("T cells 50 ohm 7-14 MHz") << false << 50.0 << 7.0 << 14.0;
+        QTest::newRow("T cells 50 ohm 14-15 MHz, too narrow") << false << 50.0 << 14.0 << 15.0;
     }
     void bandPassFromCells() {
         QFETCH(bool, pi);
@@ -383,10 +395,11 @@ class TestNetworks : public WindowTestCase {
         QFETCH(double, f2);
         afterSteps("frmpassabanda", "Command2");
         QVERIFY(FormRegistry::instance().openInstance("frmpassaalto"));
-        const Cell high = designCell("frmpassaalto", pi, ohms, f1);
+        const Cell high = designCell("frmpassaalto", pi, ohms, f1, true);
         afterSteps("frmpassabanda", "Command1");
         QVERIFY(FormRegistry::instance().openInstance("frmpassabasso"));
-        const Cell low = designCell("frmpassabasso", pi, ohms, f2);
+        const Cell low = designCell("frmpassabasso", pi, ohms, f2, true);
+        const QString note = labelText(FormRegistry::instance().openInstance("frmpassabasso"), "lblnota");
         std::vector<Shown> parts = high.parts;
         parts.insert(parts.end(), low.parts.begin(), low.parts.end());
         const Builder both = [&](const std::vector<double> &v, double hz) {
@@ -394,6 +407,17 @@ class TestNetworks : public WindowTestCase {
         };
         const auto loss = [&](const TwoPort &n) { return -n.transducerGainDb(ohms, ohms); };
         const std::vector<double> v = valuesOf(parts);
+        const double atLower = loss(both(v, f1 * 1e6)), atUpper = loss(both(v, f2 * 1e6));
+        const bool missed = std::abs(atLower - HalfPowerDb) > 0.5 || std::abs(atUpper - HalfPowerDb) > 0.5;
+        const QString edges = QStringLiteral("%1 dB at %2 MHz, %3 dB at %4 MHz; the note reads \"%5\"")
+                                  .arg(-atLower, 0, 'f', 2)
+                                  .arg(f1)
+                                  .arg(-atUpper, 0, 'f', 2)
+                                  .arg(f2)
+                                  .arg(note);
+        qInfo("%s", qPrintable(edges));
+        QCOMPARE(note.startsWith(QLatin1String("BANDA TROPPO STRETTA")), missed);
+        if (missed) return;
         std::vector<std::pair<double, double>> band, stop;
         double worstBest = 0;
         for (int i = 0; i <= 10; ++i) {
@@ -416,8 +440,10 @@ class TestNetworks : public WindowTestCase {
         }
     }
 
-    // The constant-k notches, T and pi, between the impedance typed: the
-    // deepest point within 2 % of the centre the edges name, sqrt(f1 f2).
+    // The constant-k notches, T and pi, between the impedance typed, built
+    // from the values shown: half power at each edge typed, within a
+    // decibel, and the centre the edges name, sqrt(f1 f2), at least 20 dB
+    // down.
     void lcNotches_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("ohms");
@@ -427,6 +453,9 @@ class TestNetworks : public WindowTestCase {
         QTest::newRow("i.f. 50 ohm 450-460 kHz") << "frmnotchaf" << 50.0 << 450.0 << 460.0 << 1e3;
         QTest::newRow("i.f. 600 ohm 100-120 kHz") << "frmnotchaf" << 600.0 << 100.0 << 120.0 << 1e3;
         QTest::newRow("i.f. 75 ohm 10.6-10.8 MHz") << "frmnotchaf" << 75.0 << 10600.0 << 10800.0 << 1e3;
+        QTest::newRow("i.f. 50 ohm 21.35-21.45 MHz") << "frmnotchaf" << 50.0 << 21350.0 << 21450.0 << 1e3;
+        QTest::newRow("i.f. 50 ohm 455-465 kHz") << "frmnotchaf" << 50.0 << 455.0 << 465.0 << 1e3;
+        QTest::newRow("i.f. 50 ohm 10.69-10.71 MHz") << "frmnotchaf" << 50.0 << 10690.0 << 10710.0 << 1e3;
         QTest::newRow("audio 600 ohm 900-1100 Hz") << "frmnotchbf" << 600.0 << 900.0 << 1100.0 << 1.0;
         QTest::newRow("audio 50 ohm 45-55 Hz") << "frmnotchbf" << 50.0 << 45.0 << 55.0 << 1.0;
         QTest::newRow("audio 600 ohm 3-4 kHz") << "frmnotchbf" << 600.0 << 3000.0 << 4000.0 << 1.0;
@@ -461,10 +490,20 @@ class TestNetworks : public WindowTestCase {
             return cascade({end, seriesArm(parallel(inductor(pl, hz), capacitor(pc, hz))), end})
                 .transducerGainDb(ohms, ohms);
         };
-        const double centre = std::sqrt(f1 * f2) * hertzPerUnit;
+        const double lower = f1 * hertzPerUnit, upper = f2 * hertzPerUnit, centre = std::sqrt(lower * upper);
         for (const auto &[form, response] :
              {std::pair<const char *, std::function<double(double)>>{"T", tForm}, {"pi", piForm}}) {
-            checkNotchAt(QString::fromLatin1(form), response, centre, centre / 2, centre * 2);
+            const QString seen = QStringLiteral("%1: %2 dB at %3 Hz, %4 dB at the centre, %5 dB at %6 Hz")
+                                     .arg(QString::fromLatin1(form))
+                                     .arg(response(lower), 0, 'f', 2)
+                                     .arg(lower)
+                                     .arg(response(centre), 0, 'f', 1)
+                                     .arg(response(upper), 0, 'f', 2)
+                                     .arg(upper);
+            qInfo("%s", qPrintable(seen));
+            QVERIFY2(std::abs(response(lower) + HalfPowerDb) <= 1, qPrintable(seen));
+            QVERIFY2(std::abs(response(upper) + HalfPowerDb) <= 1, qPrintable(seen));
+            QVERIFY2(response(centre) <= -20, qPrintable(seen));
         }
     }
 
@@ -601,18 +640,10 @@ class TestNetworks : public WindowTestCase {
               "txtfmin=88;txtfmax=108;txtl=0.1;cmdcalcola"})
             row(qPrintable(QStringLiteral("tuning range %1").arg(steps)), "frmtuningrange", steps,
                 {"txtl:" + uH + "|lblout:pF:0|txtfmax:MHz", "txtl:" + uH + "|lblout:pF:1|txtfmin:MHz"});
-        for (const char *f : {"1.8", "3.5", "7", "14", "21", "28", "29.5"})
+        for (const char *f : {"1.8", "3.5", "7", "14", "21", "26.95", "28", "28.15", "29.5"})
             row(qPrintable(QStringLiteral("L C proportion %1 MHz").arg(f)), "frmdimcirclc",
                 qPrintable(QStringLiteral("txtfrequenza=%1").arg(f)),
                 {"lblinduttanza:" + uH + "|lblcapacita:pF|txtfrequenza:MHz"});
-        // Its inductance is shown to a tenth of a microhenry: near 2 uH that is
-        // up to 2.5 %, and the circuit lands beyond 1 % off in parts of the
-        // top of the range.
-        for (const char *f : {"26.95", "28.15"})
-            row(qPrintable(QStringLiteral("L C proportion %1 MHz").arg(f)), "frmdimcirclc",
-                qPrintable(QStringLiteral("txtfrequenza=%1").arg(f)),
-                {"lblinduttanza:" + uH + "|lblcapacita:pF|txtfrequenza:MHz"},
-                "the inductance, shown to 0,1 uH, is 2 % off (2,35 shown 2,3; 2,25 shown 2,2)");
     }
     void resonances() {
         QFETCH(QString, window);

@@ -254,9 +254,9 @@ class TestPads : public WindowTestCase {
         // clang-format off
         QTest::newRow("50 ohm, 1 2 4 8 dB")
             << 50.0 << QList<double>{1, 2, 4, 8}
-            << QStringList{"lblr11t=2,9", "lblr21t=2,9", "lblr31t=433,3", "lblr12t=5,7", "lblr32t=215,2",
+            << QStringList{"lblr11t=2,88", "lblr21t=2,88", "lblr31t=433,3", "lblr12t=5,73", "lblr32t=215,2",
                            "lblr13t=11,3", "lblr33t=104,8", "lblr14t=21,5", "lblr34t=47,3", "lblr11p=869,5",
-                           "lblr21p=869,5", "lblr31p=5,8", "lblr12p=436,2", "lblr32p=11,6", "lblr13p=221,0",
+                           "lblr21p=869,5", "lblr31p=5,77", "lblr12p=436,2", "lblr32p=11,6", "lblr13p=221,0",
                            "lblr33p=23,8", "lblr14p=116,1", "lblr24p=116,1", "lblr34p=52,8"}
             << "L'ATTENUAZIONE TOTALE E' 15 dB";
         QTest::newRow("600 ohm: grouping, and the last arm plain")
@@ -443,8 +443,8 @@ class TestPads : public WindowTestCase {
     // first two digits, never 0 and never rounded up.
     void smallArms_data() {
         const char *rows[][3] = {
-            {"frmretiadL", "txtRH=50;txtRL=49.99999;cmdcalcola", "lblR1=0,022"},
-            {"frmretiadLbilanciata", "txtRH=50;txtRL=49.99999;cmdcalcola", "lblR1a=0,011"},
+            {"frmretiadL", "txtRH=50;txtRL=49.99999;cmdcalcola", "lblR1=0,0224"},
+            {"frmretiadLbilanciata", "txtRH=50;txtRL=49.99999;cmdcalcola", "lblR1a=0,0112"},
             // Impedances a hair apart lose less than a hundredth of a dB.
             {"frmretiadL", "txtRH=50.001;txtRL=50;cmdcalcola", "lblperdita=L'ATTENUAZIONE E' 0,039 dB"},
             {"frmretiadL", "txtRH=50.00001;txtRL=50;cmdcalcola", "lblperdita=L'ATTENUAZIONE E' 0,0039 dB"},
@@ -456,9 +456,9 @@ class TestPads : public WindowTestCase {
             {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", "lblR3T=0,0010"},
             {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", "lblR3T=0,0010"},
             {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=0.0001;cmdcalcola", "lblR3P=0,00058"},
-            {"frmretiaTponte", "txtR0=50;txtattenuazione=0.0001;cmdcalcola", "lblR3=0,00058"},
-            {"frmattimpcost", "txtdb1=0.001;txtdb2=1;txtdb3=1;txtdb4=1;cmdcalcola", "lblr11t=0,0029"},
-            {"frmattimpcost", "txtdb1=1;txtdb2=1;txtdb3=1;txtdb4=0.001;cmdcalcola", "lblr34p=0,0058"},
+            {"frmretiaTponte", "txtR0=50;txtattenuazione=0.0001;cmdcalcola", "lblR3=0,000578"},
+            {"frmattimpcost", "txtdb1=0.001;txtdb2=1;txtdb3=1;txtdb4=1;cmdcalcola", "lblr11t=0,00288"},
+            {"frmattimpcost", "txtdb1=1;txtdb2=1;txtdb3=1;txtdb4=0.001;cmdcalcola", "lblr34p=0,00576"},
         };
         extremeRows(rows);
     }

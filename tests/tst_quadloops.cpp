@@ -39,11 +39,12 @@ class TestQuadLoops : public WindowTestCase {
                            "lbllriflettore=2,78 mt",
                            "lbls=1,47 mt",
                            "lbllunghezza=LA LUNGHEZZA DEL GAMMA E' cm. 65,7",
-                           "lbldistanza=LA DISTANZA DEL GAMMA E' cm 7,4",
-                           "lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  74",
-                           "lblcavo=USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. 77",
+                           "lbldistanza=LA DISTANZA DEL GAMMA E' cm 7,36",
+                           "lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  73,7",
+                           "lblcavo=USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. "
+                           "77,0",
                            "lbldiametri=IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE",
-                           "lblstub=OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 44 cm PER "
+                           "lblstub=OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 43,8 cm PER "
                            "OTTIMIZZARE IL "
                            "RAPPORTO A/R"}
             << quad2;
@@ -62,9 +63,10 @@ class TestQuadLoops : public WindowTestCase {
         QTest::newRow("two-element quad 144")
             << "frmquad2elementi"
             << "144"
-            << QStringList{"lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  15",
-                           "lblcavo=USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. 16",
-                           "lblstub=OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 8,7 cm PER "
+            << QStringList{"lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  14,6",
+                           "lblcavo=USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. "
+                           "16,1",
+                           "lblstub=OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 8,67 cm PER "
                            "OTTIMIZZARE IL "
                            "RAPPORTO A/R"}
             << quad2;
@@ -246,9 +248,9 @@ class TestQuadLoops : public WindowTestCase {
         QTest::newRow("two-element 28.5 spacing") << t.spacing << 1.47 << 0.005;
         QTest::newRow("two-element 28.5 gamma") << t.gammaCm << 65.7 << 0.05;
         QTest::newRow("two-element 28.5 gamma spacing") << t.gammaSpacingCm << 7.4 << 0.05;
-        QTest::newRow("two-element 28.5 capacitor") << double(t.capacitorPf) << 74.0 << 0.0;
+        QTest::newRow("two-element 28.5 capacitor") << double(t.capacitorPf) << 73.7 << 1e-9;
         QTest::newRow("two-element 28.5 cable") << double(t.cableCm) << 77.0 << 0.0;
-        QTest::newRow("two-element 28.5 stub") << double(t.stubCm) << 44.0 << 0.0;
+        QTest::newRow("two-element 28.5 stub") << double(t.stubCm) << 43.8 << 1e-9;
         const DeltaLoop d = deltaLoop(7.05);
         QTest::newRow("delta 7.05 perimeter") << d.perimeterM << 41.28 << 0.005;
         QTest::newRow("delta 7.05 side") << d.sideM << 13.76 << 0.005;
@@ -273,9 +275,10 @@ class TestQuadLoops : public WindowTestCase {
     void smallValuesShown_data() {
         const char *rows[][4] = {
             {"two-element quad at 5760 MHz", "frmquad2elementi", "txtfrequenza=5760",
-             "lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  0,36"},
+             "lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  0,365"},
             {"two-element quad's stub at 5760 MHz", "frmquad2elementi", "txtfrequenza=5760",
-             "lblstub=OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 0,22 cm PER OTTIMIZZARE IL "
+             "lblstub=OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 0,217 cm PER OTTIMIZZARE "
+             "IL "
              "RAPPORTO A/R"},
             {"quad loop in kHz", "frmloopquadrato", "txtfrequenza=145000", "lbllato=0,00053 mt"},
             {"quad loop's perimeter in kHz", "frmloopquadrato", "txtfrequenza=145000",

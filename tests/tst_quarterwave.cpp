@@ -201,13 +201,14 @@ class TestQuarterWave : public WindowTestCase {
         QTest::newRow("3/4, 50 ohm, 28.5") << "frmbaluncoax3quarti" << 0 << "28.5"
                                            << "1,74 mt."
                                            << "5,22 mt.";
-        // Three quarters are worked out from the quarter shown: two digits at least.
+        // Three quarters are worked out from the quarter shown, each a part
+        // of three digits at least.
         QTest::newRow("3/4, 50 ohm, 49.5") << "frmbaluncoax3quarti" << 0 << "49.5"
-                                           << "1,0 mt."
-                                           << "3,0 mt.";
+                                           << "1,00 mt."
+                                           << "3,00 mt.";
         QTest::newRow("3/4, 50 ohm, 495") << "frmbaluncoax3quarti" << 0 << "495"
-                                          << "0,10 mt."
-                                          << "0,30 mt.";
+                                          << "0,100 mt."
+                                          << "0,300 mt.";
     }
     void baluns() {
         QFETCH(QString, window);
@@ -296,12 +297,12 @@ class TestQuarterWave : public WindowTestCase {
     void microwaveSectionsShown_data() {
         const char *rows[][4] = {
             {"matching at 10 GHz", "frmadattatori", "txtf=10368;txtimpantenna=100;cmdcalcola",
-             "lbllunghezza=LUNGHEZZA DELLO SPEZZONE : mt.  0,0048"},
+             "lbllunghezza=LUNGHEZZA DELLO SPEZZONE : mt.  0,00477"},
             {"quarter balun at 100 GHz", "frmbaluncoax1quarto", "txtfrequenza=100000",
-             "lbllunghezza=0,00050 mt."},
+             "lbllunghezza=0,000495 mt."},
             {"three-quarter balun at 10 GHz", "frmbaluncoax3quarti", "txtfrequenza=10368",
-             "lbllunghezza1=0,0144 mt."},
-            {"examples at 10 GHz", "frmesempiadattatori", "txtfrequenza=10368", "lbllunghezza1=0,0048 mt."},
+             "lbllunghezza1=0,01431 mt."},
+            {"examples at 10 GHz", "frmesempiadattatori", "txtfrequenza=10368", "lbllunghezza1=0,00477 mt."},
         };
         extremeRows(rows);
     }
@@ -362,7 +363,7 @@ class TestQuarterWave : public WindowTestCase {
         // 75 / f metres times the velocity factor, two decimals.
         QCOMPARE(quarterWaveLengthM(14, 0.66), 3.54);
         QCOMPARE(quarterWaveLengthM(7.1, 0.8), 8.45);
-        QCOMPARE(quarterWaveLengthM(145, 0.66), 0.34);
+        QCOMPARE(quarterWaveLengthM(145, 0.66), 0.341);
         // Three of the quarter waves as shown: 3 x 3.54, not 3 x 3.5357.
         QVERIFY(std::abs(threeQuarterWaveLengthM(14, 0.66) - 10.62) < 1e-9);
         // Two 52-ohm sections: 26 squared over 52, 104 squared over 52.

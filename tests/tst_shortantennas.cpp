@@ -35,15 +35,15 @@ class TestShortAntennas : public WindowTestCase {
         QTest::addColumn<double>("gamma");
         QTest::addColumn<int>("spacing");
         QTest::addColumn<int>("capacitor");
-        QTest::newRow("145") << 145.0 << 49.0 << 50.0 << 23.0 << 5 << 30;
+        QTest::newRow("145") << 145.0 << 49.0 << 50.0 << 23.8 << 5 << 30;
         QTest::newRow("28.5") << 28.5 << 252.0 << 256.0 << 121.0 << 10 << 50;
         QTest::newRow("7.05") << 7.05 << 1022.0 << 1035.0 << 489.0 << 15 << 100;
-        QTest::newRow("140 is the lower band") << 140.0 << 51.0 << 52.0 << 24.0 << 8 << 35;
-        QTest::newRow("140.1") << 140.1 << 51.0 << 52.0 << 24.0 << 5 << 30;
+        QTest::newRow("140 is the lower band") << 140.0 << 51.0 << 52.0 << 24.6 << 8 << 35;
+        QTest::newRow("140.1") << 140.1 << 51.0 << 52.0 << 24.6 << 5 << 30;
         QTest::newRow("50") << 50.0 << 144.0 << 146.0 << 69.0 << 10 << 50;
-        QTest::newRow("50.1") << 50.1 << 143.0 << 145.0 << 68.0 << 8 << 35;
+        QTest::newRow("50.1") << 50.1 << 143.0 << 145.0 << 68.9 << 8 << 35;
         QTest::newRow("20") << 20.0 << 360.0 << 365.0 << 172.0 << 15 << 100;
-        QTest::newRow("1000 is accepted") << 1000.0 << 7.2 << 7.3 << 3.4 << 5 << 30;
+        QTest::newRow("1000 is accepted") << 1000.0 << 7.2 << 7.3 << 3.45 << 5 << 30;
     }
     void groundPlane() {
         QFETCH(double, f);
@@ -71,7 +71,7 @@ class TestShortAntennas : public WindowTestCase {
         type(w, "txtf", "145");
         QCOMPARE(labelText(w, "lblstilo"), QString("LO STILO VERTICALE E' LUNGO cm. : 49"));
         QCOMPARE(labelText(w, "lblradiali"), QString("OGNI RADIALE E' LUNGO cm. : 50"));
-        QCOMPARE(labelText(w, "lblgamma"), QString("IL GAMMA-MATCH E' LUNGO cm. : 23"));
+        QCOMPARE(labelText(w, "lblgamma"), QString("IL GAMMA-MATCH E' LUNGO cm. : 23,8"));
         QCOMPARE(labelText(w, "lbldistanza"), QString("IL GAMMA - MATCH E'  DISTANTE cm. : 5,0"));
         QCOMPARE(labelText(w, "lblvariabile"), QString("IL CONDENSATORE VARIABILE E ' pF : 30"));
         QVERIFY(!control<QLabel>(w, "lbletichetta")->isHidden());

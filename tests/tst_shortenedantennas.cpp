@@ -141,7 +141,7 @@ class TestShortenedAntennas : public WindowTestCase {
                                                  "lblRR=Resistenza di radiazione Ohm : 7,95",
                                                  "lblimpedenza=Impedenza del radiatore Ohm : 330,1",
                                                  "lblreattanza=Reattanza induttiva bobina Ohm : 362,8",
-                                                 "lblinduttanza=Induttanza bobina microH : 8,2",
+                                                 "lblinduttanza=Induttanza bobina microH : 8,19",
                                                  "lblspire=numero spire occorrenti : 20,1",
                                                  "lblfilo=occorrono 3,16 mt di filo per la bobina",
                                                  "lblradiali=lunghezza radiali mt 10,6"};
@@ -150,7 +150,7 @@ class TestShortenedAntennas : public WindowTestCase {
                                                  "lblRR=Resistenza di radiazione Ohm : 5,16",
                                                  "lblimpedenza=Impedenza del radiatore Ohm : 299,5",
                                                  "lblreattanza=Reattanza induttiva bobina Ohm : 442,7",
-                                                 "lblinduttanza=Induttanza bobina microH : 5,0",
+                                                 "lblinduttanza=Induttanza bobina microH : 4,96",
                                                  "lblspire=numero spire occorrenti : 15,6",
                                                  "lblfilo=occorrono 1,96 mt di filo per la bobina",
                                                  "lblradiali=lunghezza radiali mt 5,3"};
@@ -295,7 +295,7 @@ class TestShortenedAntennas : public WindowTestCase {
              "lblRR=Resistenza di radiazione Ohm : 0,00021"},
             {"dipole in kHz and millimetres", "frmtrappolata",
              "txtfrequenza=7050;txtdiametro=2;txtdistanza=0.002;txtlunghezza=0.014;cmdcalcola",
-             "lblinduttanza=L'INDUTTANZA DELLA BOBINA E' micro HENRY : 0,00040"},
+             "lblinduttanza=L'INDUTTANZA DELLA BOBINA E' micro HENRY : 0,000403"},
         };
         extremeRows(rows);
     }

@@ -741,7 +741,7 @@ class TestToroids : public WindowTestCase {
              "lblspire=OCCORRONO 3.342,6 SPIRE"},
             // Kilohertz typed for megahertz: a tenth of a femtofarad, still its digits.
             {"capacitance at 7000 MHz", "frmsintoniatoro",
-             "cmbnucleo#77;Option1_1;txtinput1=7000;txtinput2=5;cmdcalcola", "lblinput_3=0,00010"},
+             "cmbnucleo#77;Option1_1;txtinput1=7000;txtinput2=5;cmdcalcola", "lblinput_3=0,000103"},
         };
         extremeRows(rows);
     }

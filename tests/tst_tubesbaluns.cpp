@@ -48,8 +48,8 @@ class TestTubesBaluns : public WindowTestCase {
         click(w, "cmdcalcola1");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblimpottenuta"), QString("L'IMPEDENZA OTTENUTA E' 72,2 OHM"));
-        QCOMPARE(labelText(w, "lbllunghezza"), QString("IL TRASFORMATORE E' LUNGO cm. 52"));
-        QCOMPARE(labelText(w, "lbllung"), QString("52 cm"));
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("IL TRASFORMATORE E' LUNGO cm. 52,0"));
+        QCOMPARE(labelText(w, "lbllung"), QString("52,0 cm"));
         QCOMPARE(labelText(w, "lbld1"), QString("20 mm"));
         QCOMPARE(labelText(w, "lbld2"), QString("6 mm"));
 
@@ -65,7 +65,7 @@ class TestTubesBaluns : public WindowTestCase {
         type(w, "txtd1", "20");
         type(w, "txtd2", "6");
         click(w, "cmdcalcola1");
-        QCOMPARE(labelText(w, "lbllunghezza"), QString("IL TRASFORMATORE E' LUNGO cm. 52"));
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("IL TRASFORMATORE E' LUNGO cm. 52,0"));
     }
 
     // An impedance, frequency or diameter missing or negative, however many are:
@@ -216,7 +216,7 @@ class TestTubesBaluns : public WindowTestCase {
         static const char *rows[][4] = {
             {"tubes for 10 THz", "frmtrasformatubi",
              "txtzant=50;txtfrequenza=1000000;cmdcalcola;txtd1=10;txtd2=5;cmdcalcola1",
-             "lbllunghezza=IL TRASFORMATORE E' LUNGO cm. 0,0075"},
+             "lbllunghezza=IL TRASFORMATORE E' LUNGO cm. 0,00749"},
         };
         extremeRows(rows);
     }

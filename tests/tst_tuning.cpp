@@ -252,7 +252,7 @@ class TestTuning : public QObject {
     void smallValuesShowTheirDigits_data() {
         const char *rows[][4] = {
             {"0.44 nH with 10 pF at 2400 MHz", "frmvalinduttanza",
-             "Option1_2;txtinput1=2400;txtinput2=10;cmdcalcola", "lblinput_3=0,00044"},
+             "Option1_2;txtinput1=2400;txtinput2=10;cmdcalcola", "lblinput_3=0,000439"},
             {"an audio tank of 1 H and 1 uF at 159 Hz", "frmvalinduttanza",
              "Option1_0;txtinput1=1000000;txtinput2=1000000;cmdcalcola", "lblinput_3=0,00016"},
         };

@@ -31,15 +31,19 @@ QString figureFault(const Figure &figure, double value, const QString &text) {
         return QStringLiteral("negative, and not signed by nature");
     if (value != 0 && showsZeroNumber(text)) return QStringLiteral("0 for a value that exists");
     // Two significant digits below 10, the second kept when it is 0 (6,0);
-    // a count, or a whole part of an angle, is whole from 1 up.
+    // a count, or a whole part of an angle, is whole from 1 up; a part of a
+    // designed network shows as many as it declares, three at least, zeros
+    // kept (2,50), whatever its size (12,3).
     const bool whole = figure.kind == FigureKind::Count || figure.staysWhole;
-    if (value != 0 && std::fabs(value) < (whole ? 1 : 10)) {
+    const int wanted = std::max(2, figure.significant);
+    if (value != 0 && std::fabs(value) < (whole ? 1 : std::pow(10.0, wanted - 1))) {
         QString digits;
         for (const QChar c : text)
             if (c.isDigit()) digits += c;
         while (digits.startsWith(QLatin1Char('0')))
             digits.remove(0, 1);
-        if (digits.size() < 2) return QStringLiteral("one significant digit");
+        if (digits.size() < wanted)
+            return QStringLiteral("%1 significant digits, not %2").arg(digits.size()).arg(wanted);
     }
     return {};
 }
@@ -501,14 +505,14 @@ class TestUnusableInput : public QObject {
         row("two 0.1 ohm in parallel", "frmresistenze", {"txtR1=0.1", "txtR2=0.1", "cmdcalcola"},
             {"lblparallelo=OHM PARALLELO =  0,050  Ohm"});
         row("notch of 100 Hz to 200 kHz at 600 ohm", "frmnotchbf",
-            {"txtr=600", "txtf1=100", "txtf2=200000", "cmdcalcola"}, {"lbltc1_0=0,0013 µF"});
+            {"txtr=600", "txtf1=100", "txtf2=200000", "cmdcalcola"}, {"lbltc1_0=0,00133 µF"});
         row("band-pass at 144-146 MHz", "frmpassabandakcostante",
-            {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"}, {"lbll2=0,00038 µH"});
+            {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"}, {"lbll2=0,0003785 µH"});
         row("low-pass match at 432 MHz", "frmadattimppassabasso",
             {"txtinput=1000", "txtout=50", "txtq=12", "txtfrequenza=432", "cmdcalcola"},
-            {"lblbobina=L'INDUTTANZA E' 37 nanoHENRY"});
+            {"lblbobina=L'INDUTTANZA E' 36,8 nanoHENRY"});
         row("gamma match at 5000 MHz", "frmgammamatch", {"txtfrequenza=5000", "cmdcalcola"},
-            {"lblpf=CONDENSATORE = pF  0,42"});
+            {"lblpf=CONDENSATORE = pF  0,420"});
         row("toroid tuned below 500 Hz", "frmsintoniatoro",
             {"Option1_0", "cmbnucleo#149", "txtinput1=1000000", "txtinput2=100000", "cmdcalcola"},
             {"lblinput_3=0,00050"});
@@ -522,9 +526,9 @@ class TestUnusableInput : public QObject {
         row("divider of two megohms", "frmpartitori",
             {"txtV=12", "txtR1=1000000", "txtR2=1000000", "cmdcalcola"},
             {"lblcorrente=LA CORRENTE E' :  0,0060  milliAmp."});
-        row("HB9CV at 2400 MHz", "frmhb9cv", {"txtfrequenza=2400"}, {"lblc=0,66 pF"});
+        row("HB9CV at 2400 MHz", "frmhb9cv", {"txtfrequenza=2400"}, {"lblc=0,667 pF"});
         row("quad capacitor at 5760 MHz", "frmquad2elementi", {"txtfrequenza=5760"},
-            {"lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  0,36"});
+            {"lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  0,365"});
         row("radiation resistance of a short whip", "frmresradiazione",
             {"txtlunghezza=0.2", "txtfrequenza=1.8", "cmdcalcola"},
             {"lblrr=RESISTENZA DI RADIAZIONE = OHM 0,00041"});
@@ -548,18 +552,18 @@ class TestUnusableInput : public QObject {
              "lblelettrolitico=CAPACITA' IN microFarad : 71429"});
         row("tuning 1000 to 2000 MHz on 0.05 uH", "frmtuningrange",
             {"txtfmin=1000", "txtfmax=2000", "txtl=0.05", "cmdcalcola"},
-            {"lblout=LA CAPACITA' MINIMA E' pF 0,13      LA CAPACITA' MASSIMA E' pF 0,51",
-             "lbltr= il TUNING RANGE è 3,9"});
+            {"lblout=LA CAPACITA' MINIMA E' pF 0,127      LA CAPACITA' MASSIMA E' pF 0,506",
+             "lbltr= il TUNING RANGE è 4,0"});
         row("self-resonance of a coil 0.3 mm across", "frmautorisonanza",
             {"txtnr=100", "txtdiametro=0.3", "txtlunghezza=0.5", "cmdcalcola"},
             {"lblcp=la capacità parassita è pF  0,014",
              "lblf=la frequenza di autorisonanza è MHz  1.128,787254"});
         row("band-pass T form at 144-146 MHz", "frmpassabandakcostante",
             {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"},
-            {"lblc1=0,15 pF", "lblc1a=0,30 pF", "lblc1b=0,30 pF"});
+            {"lblc1=0,1514 pF", "lblc1a=0,3028 pF", "lblc1b=0,3028 pF"});
         row("audio notch of 8 ohm from 1 to 100 kHz", "frmnotchbf",
             {"txtr=8", "txtf1=1000", "txtf2=100000", "cmdcalcola"},
-            {"lbltl2=0,0064 mH", "lblpl2=0,013 mH x 2"});
+            {"lbltl2=0,00643 mH", "lblpl2=0,0129 mH x 2"});
         row("reactance of 1 uH at 1 kHz", "frmreattanza",
             {"Option1_0", "txtinput_0=0.001", "txtinput_1=1", "cmdcalcola"}, {"lblinput_3=0,0063"});
         row("pi match 1300 ohm at 144 MHz", "frmadattimppassabasso",
@@ -567,14 +571,14 @@ class TestUnusableInput : public QObject {
             {"lblbobina=L'INDUTTANZA E' 140 nanoHENRY", "lbll=140 nanoH"});
         row("pi match 1500 ohm at 144 MHz", "frmadattimppassabasso",
             {"txtinput=1500", "txtout=50", "txtq=12.3", "txtfrequenza=144", "cmdcalcola"},
-            {"lblbobina=L'INDUTTANZA E' 160 nanoHENRY", "lbll=160 nanoH"});
+            {"lblbobina=L'INDUTTANZA E' 156 nanoHENRY", "lbll=156 nanoH"});
         row("trap dipole at 144 MHz with 100 pF", "frmantmultigamma",
             {"txtF1=144", "txtF2=50", "txtdato=100", "cmdcalcola"},
-            {"lbloutput=L'induttanza della bobina è microH : 0,012",
-             "lblxl=LA REATTANZA INDUTTIVA E'  10,9 Ohm", "lblxc=LA REATTANZA CAPACITIVA E'  11,0 Ohm"});
+            {"lbloutput=L'induttanza della bobina è microH : 0,0122",
+             "lblxl=LA REATTANZA INDUTTIVA E'  11 Ohm", "lblxc=LA REATTANZA CAPACITIVA E'  11,0 Ohm"});
         row("HB9CV at 2400 MHz", "frmhb9cv", {"txtfrequenza=2400"},
             {"lblriflettore=0,063 m", "lblradiatore=0,058 m", "lbldistanza=0,016 m", "lblfeedpoint=0,0090 m",
-             "lblphasingpoint=0,0095 m", "lblc=0,66 pF"});
+             "lblphasingpoint=0,0095 m", "lblc=0,667 pF"});
         row("LM317 range of 5 mV", "frmlm317variab", {"txtvumax=5.005", "txtvumin=5", "cmdcalcola"},
             {"lblr2=660 Ohm", "lbltrimmer=0,88 Ohm"});
     }

@@ -213,10 +213,10 @@ class TestBeams : public WindowTestCase {
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("144 MHz") << "144" << QStringList{"lblriflettore=1,04 m",   "lblradiatore=0,97 m",
                                                          "lbldistanza=0,26 m",     "lblfeedpoint=0,15 m",
-                                                         "lblphasingpoint=0,16 m", "lblc=11 pF"};
+                                                         "lblphasingpoint=0,16 m", "lblc=11,1 pF"};
         QTest::newRow("28.5 MHz") << "28.5" << QStringList{"lblriflettore=5,26 m",   "lblradiatore=4,88 m",
                                                            "lbldistanza=1,32 m",     "lblfeedpoint=0,76 m",
-                                                           "lblphasingpoint=0,80 m", "lblc=56 pF"};
+                                                           "lblphasingpoint=0,80 m", "lblc=56,1 pF"};
     }
     void hb9cv() {
         QFETCH(QString, mhz);
@@ -358,10 +358,10 @@ class TestBeams : public WindowTestCase {
             {"hb9cv 2400 MHz, reflector", "frmhb9cv", "txtfrequenza=2400", "lblriflettore=0,063 m"},
             {"hb9cv 2400 MHz, radiator", "frmhb9cv", "txtfrequenza=2400", "lblradiatore=0,058 m"},
             {"hb9cv 2400 MHz, spacing", "frmhb9cv", "txtfrequenza=2400", "lbldistanza=0,016 m"},
-            {"hb9cv 2400 MHz, capacitor", "frmhb9cv", "txtfrequenza=2400", "lblc=0,66 pF"},
+            {"hb9cv 2400 MHz, capacitor", "frmhb9cv", "txtfrequenza=2400", "lblc=0,667 pF"},
             {"hb9cv 2400 MHz, feed point", "frmhb9cv", "txtfrequenza=2400", "lblfeedpoint=0,0090 m"},
             {"hb9cv 2400 MHz, phasing point", "frmhb9cv", "txtfrequenza=2400", "lblphasingpoint=0,0095 m"},
-            {"hb9cv 10368 MHz", "frmhb9cv", "txtfrequenza=10368", "lblc=0,15 pF"},
+            {"hb9cv 10368 MHz", "frmhb9cv", "txtfrequenza=10368", "lblc=0,154 pF"},
             {"five elements in kHz", "frmyagi5", "txtfrequenza=144000",
              "lbl3direttore=IL 3 DIRETTORE E' LUNGO  0,090 cm."},
             {"five elements in kHz, last spacing", "frmyagi5", "txtfrequenza=144000",

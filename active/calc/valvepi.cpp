@@ -23,14 +23,14 @@ PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {
     const double xc1 = checked::div(zin, q);
     const double xc2 = zout * checked::sqrt(r / ((q * q + 1) - r));
     const double xl = checked::div(q * zin + checked::div(zin * zout, xc2), q * q + 1);
-    // A part below the last decimal shown (two of a picofarad, one of a
-    // microhenry) keeps its first two digits, as the window shows it.
+    // A part shows three significant digits at least, past the decimals
+    // shown (two of a picofarad, one of a microhenry), as the window shows it.
     const double c1 = checked::div(159000, megahertz * xc1);
     roundThroughSize(c1, 2);
     p.c1 = c1;
-    p.c2 = roundThroughSize(checked::div(159000, megahertz * xc2), 2);
+    p.c2 = roundThroughPart(checked::div(159000, megahertz * xc2), 2);
     const double l = checked::div(xl, megahertz * 6.28318);
     p.microhenries = l;
-    p.roundedMicrohenries = roundThroughSize(l, 1);
+    p.roundedMicrohenries = roundThroughPart(l, 1);
     return p;
 }

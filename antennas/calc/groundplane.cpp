@@ -10,7 +10,10 @@ GroundPlaneGamma groundPlaneGamma(double f) {
     GroundPlaneGamma g;
     g.inRange = true;
     g.radiatorCm = roundThroughWhole(7210 / f, Whole::Down);
-    g.gammaCm = roundThroughWhole(3450 / f, Whole::Down);
+    // The gamma rod is a part of the match: three digits below a metre,
+    // where whole centimetres rounded down would leave it per cent short.
+    const double gamma = 3450 / f;
+    g.gammaCm = gamma >= 100 ? roundThroughWhole(gamma, Whole::Down) : roundThroughPart(gamma, 0);
     g.radialCm = roundThroughWhole(7300 / f, Whole::Down);
     if (f > 140) {
         g.spacingCm = 5;

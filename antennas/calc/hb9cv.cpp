@@ -12,6 +12,8 @@ Hb9cv hb9cv(double mhz) {
     h.spacing = checked::div(37.5, f);
     h.feedPoint = h.wavelength * 0.072;
     h.phasingPoint = h.wavelength * 0.076;
-    h.capacitorPf = roundThroughWhole(checked::div(1600, f), Whole::Down);
+    // Whole picofarads rounded down from a hundred up; a part shows three digits below.
+    const double pf = checked::div(1600, f);
+    h.capacitorPf = pf >= 100 ? roundThroughWhole(pf, Whole::Down) : roundThroughPart(pf, 0);
     return h;
 }

@@ -114,8 +114,8 @@ LinearTrap linearTrap(double higherMhz, double lowerMhz) {
     // frequencies are too close for a trap.
     if (extension <= 0) return {Verdict::OutOfRange};
     t.section2 = roundThroughSize(extension, 2);
-    t.trapCm = roundThroughSize(t.wavelength1 / 0.28, 1);
+    t.trapCm = roundThroughPart(t.wavelength1 / 0.28, 1);
     const double picofarads = t.wavelength1 / 0.2;
-    t.picofarads = roundThroughSize(picofarads, 0);
+    t.picofarads = roundThroughPart(picofarads, 0);
     return t;
 }

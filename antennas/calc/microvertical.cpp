@@ -20,8 +20,8 @@ MicroVertical microVertical(double f, double d, double D, double lb) {
     // the capacitance it has at 100 MHz): no real wire is described there.
     if (!(argument > std::exp(1.0))) return {Verdict::TooLarge};
     // Each value goes on as it is shown.
-    m.capacitance = roundThroughSize(checked::div(lengthM * 19.1, std::log(argument) / std::log(10.0)), 2);
-    m.inductance = roundThroughSize(resonantPartner(f, m.capacitance, 25330), 2);
+    m.capacitance = roundThroughPart(checked::div(lengthM * 19.1, std::log(argument) / std::log(10.0)), 2);
+    m.inductance = roundThroughPart(resonantPartner(f, m.capacitance, 25330), 2);
     m.counterpoiseM = checked::finite(58 / f);
     m.radiatorCm = roundThroughSize(lengthM * 100, 1);
     m.turns = roundThroughText(

@@ -30,8 +30,13 @@ TwoElementQuad twoElementQuad(double mhz) {
         q.verdict = Verdict::OutOfRange;
         return q;
     }
-    q.capacitorPf = roundThroughWhole(capacitor, Whole::Int16);
-    q.stubCm = roundThroughWhole(stub, Whole::Int16);
-    q.cableCm = roundThroughWhole(q.capacitorPf / 0.97 + 1, Whole::Int16);
+    // Parts of the match: whole from a hundred up, three digits below, and
+    // the cable cut from the capacitance shown.
+    const auto part = [](double v) {
+        return v >= 100 ? roundThroughWhole(v, Whole::Int16) : roundThroughPart(v, 0);
+    };
+    q.capacitorPf = part(capacitor);
+    q.stubCm = part(stub);
+    q.cableCm = part(q.capacitorPf / 0.97 + 1);
     return q;
 }

@@ -22,7 +22,7 @@ KnownComponentTrap knownComponentTrap(double f1, double f2, double x, bool capac
     const double y = resonantPartner(f1, x, 25300);
     t.other = y;
     // The reactance goes on from the component as shown.
-    const double shown = roundThroughSize(y, 2);
+    const double shown = roundThroughPart(y, 2);
     // 6.28 and 159000: the window's own constants for 2 pi and 1e6 / 2 pi.
     if (capacitanceKnown) {
         t.inductiveOhms = checked::finite(6.28 * f1 * shown);
@@ -45,8 +45,8 @@ OptimisedTrap optimisedTrap(double f1, double f2) {
     t.picofarads = c;
     t.microhenries = l;
     // The reactances go on from the components as shown.
-    const double cShown = roundThroughSize(c, 1);
-    const double lShown = roundThroughSize(l, 1);
+    const double cShown = roundThroughPart(c, 1);
+    const double lShown = roundThroughPart(l, 1);
     t.inductiveOhms = checked::finite(6.28 * f1 * lShown);
     t.capacitiveOhms = checked::div(159000, f1 * cShown);
     return t;

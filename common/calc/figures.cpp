@@ -4,6 +4,7 @@
 #include "common/calc/formatting.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,6 +49,65 @@ WrittenFigure writeReading(const Figure &f, double v) {
     throw ArithmeticFault();
 }
 
+// A mask whose first `decimals` decimals all show, zeros too: "#0.#" for
+// three decimals is "#0.000", "#,##0" for two "#,##0.00".
+QString maskShowing(const QString &mask, int decimals) {
+    QString out = mask;
+    qsizetype point = out.indexOf(QLatin1Char('.'));
+    if (point < 0) {
+        qsizetype last = -1;
+        for (qsizetype i = 0; i < out.size(); ++i)
+            if (out[i] == u'#' || out[i] == u'0') last = i;
+        point = last + 1;
+        out.insert(point, QLatin1Char('.'));
+    }
+    qsizetype at = point + 1;
+    for (int k = 0; k < decimals; ++k, ++at) {
+        if (at < out.size() && (out[at] == u'#' || out[at] == u'0'))
+            out[at] = QLatin1Char('0');
+        else
+            out.insert(at, QLatin1Char('0'));
+    }
+    return out;
+}
+
+// The significant digits a figure's text shows: "0,0500" shows three.
+int digitsShown(const QString &text) {
+    QString digits;
+    for (const QChar c : text)
+        if (c.isDigit()) digits += c;
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    return static_cast<int>(digits.size());
+}
+
+// A part of a designed network, written as its layout writes it and, where
+// that shows fewer digits than the part needs, with the decimals that show
+// them (trailing zeros kept: 2,50 is not 2,5): what the builder takes away,
+// and what the window goes on with. The layout's own writing comes first, so
+// a value below any real part is still a fault.
+WrittenFigure writePart(const Figure &f, double v, const WrittenFigure &asLaidOut) {
+    if (digitsShown(asLaidOut.text) >= f.significant) return asLaidOut;
+    const int needed = decimalsForDigits(v, f.significant);
+    if (needed <= 0) return asLaidOut;
+    switch (f.layout) {
+    case FigureLayout::Fixed:
+    case FigureLayout::Plain:
+        return {formatSize(v, needed), roundThroughSize(v, needed)};
+    case FigureLayout::Mask: {
+        const QString mask = maskShowing(maskOf(f), needed);
+        return {formatSizeMask(v, mask), roundThroughSize(v, maskDecimalCount(mask))};
+    }
+    case FigureLayout::Single:
+        return {formatSizeSingle(v, needed), roundThroughReadingSingle(v, needed)};
+    case FigureLayout::Exact:
+        // Every digit it has is fewer than the part needs: the zeros after
+        // them (three times 1,00 m is 3,00 m).
+        return {formatSize(v, needed), v};
+    }
+    return asLaidOut;
+}
+
 } // namespace
 
 WrittenFigure writeFigure(const Figure &f, const FigureValue &value) {
@@ -62,11 +122,15 @@ WrittenFigure writeFigure(const Figure &f, const FigureValue &value) {
         return {plainDecimals(whole), whole};
     }
     switch (f.kind) {
-    case FigureKind::Size:
-        if (f.roundsWhole)
-            return writeSize(Figure{FigureKind::Size, f.layout, 0},
-                             roundThroughWhole(checked::positive(v), f.whole));
-        return writeSize(f, v);
+    case FigureKind::Size: {
+        const WrittenFigure w = f.roundsWhole ? writeSize(Figure{FigureKind::Size, f.layout, 0},
+                                                          roundThroughWhole(checked::positive(v), f.whole))
+                                              : writeSize(f, v);
+        if (f.significant <= 2) return w;
+        Figure part = f.roundsWhole ? Figure{FigureKind::Size, FigureLayout::Fixed, 0} : f;
+        part.significant = std::max(f.significant, value.significant);
+        return writePart(part, v, w);
+    }
     case FigureKind::Count: {
         const double whole = roundThroughCount(checked::positive(v), f.whole);
         if (whole < 1) return writeSize(Figure{FigureKind::Size, f.layout, 0}, whole);

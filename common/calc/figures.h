@@ -57,6 +57,8 @@ struct Figure {
     Whole whole = Whole::Int16; // a count's rounding, or a whole size's
     bool roundsWhole = false;   // a size the window rounds as `whole` says
     bool staysWhole = false;    // a whole part: degrees, minutes or seconds
+    // The significant digits the figure shows at least, whatever its size.
+    int significant = 2;
 
     constexpr Figure plain() const {
         Figure f = *this;
@@ -71,6 +73,16 @@ struct Figure {
     constexpr Figure single() const {
         Figure f = *this;
         f.layout = FigureLayout::Single;
+        return f;
+    }
+    // A part of a network the window designs (an L, a C, an R, a length of
+    // line): built from the value shown, so it shows at least three
+    // significant digits, or as many as the design needs to keep its promise
+    // (a narrow notch), past its decimals where it must (0,00348 at two
+    // decimals, 12,3 at none). Two digits put a 1 % part anywhere within 5 %.
+    constexpr Figure part(int digits = 3) const {
+        Figure f = *this;
+        f.significant = digits;
         return f;
     }
 };
@@ -150,9 +162,17 @@ struct FigureValue {
     FigureValue(float v) : number(v) {}
     FigureValue(const QString &w) : word(w), isWord(true) {}
     FigureValue(const char *w) : word(QString::fromUtf8(w)), isWord(true) {}
+    // A part whose design needs more digits than its figure declares, as
+    // many as the window works out (a notch the narrower, the more).
+    static FigureValue part(double v, int digits) {
+        FigureValue f(v);
+        f.significant = digits;
+        return f;
+    }
     double number = 0;
     QString word;
     bool isWord = false;
+    int significant = 0;
 };
 
 // A figure written by its kind, and the value it shows.

@@ -3,9 +3,11 @@
 #include "common/calc/faults.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -540,4 +542,41 @@ int32_t toInt32(double value) {
 
 double floorInt(double value) {
     return std::floor(checked::finite(value));
+}
+
+int partDigitsForQ(double q) {
+    if (!(q > 10)) return 3;
+    return std::min(7, static_cast<int>(std::ceil(std::log10(100 * q) - 1e-9)));
+}
+
+int typedDecimals(const QString &text) {
+    int decimals = 0;
+    bool digitSeen = false, afterPoint = false;
+    for (const QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;
+        if (c.isDigit() && c.unicode() < 128) {
+            digitSeen = true;
+            if (afterPoint) ++decimals;
+        } else if ((c == u'.' || c == u',') && !afterPoint) {
+            afterPoint = true;
+        } else if (digitSeen || afterPoint || (c != u'+' && c != u'-')) {
+            break;
+        }
+    }
+    return decimals;
+}
+
+int decimalsForDigits(double value, int digits) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(checked::finite(value)));
+    const char *e = std::strchr(buf, 'e');
+    return digits - 1 - (e ? std::atoi(e + 1) : 0);
+}
+
+double roundThroughPart(double value, int decimals, int digits) {
+    // At its own decimals first: a value below any real part is a fault
+    // whatever digits it would show.
+    const double shown = roundThroughSize(value, decimals);
+    const int needed = decimalsForDigits(value, digits);
+    return needed > decimals ? roundThroughSize(value, needed) : shown;
 }

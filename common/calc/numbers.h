@@ -11,6 +11,10 @@
 // The micro prefix of unit texts (U+00B5).
 inline constexpr QChar MicroSign = QChar(0x00B5);
 
+// The decimals typed in the leading number of a field's text: 2 for
+// "3,65", 0 for "7".
+int typedDecimals(const QString &text);
+
 // The leading number of a field's text; blanks, tabs and line breaks anywhere
 // are ignored, "12,5" reads 12.5 as "12.5" does, a second separator ends the
 // number ("1.2.3" and "1,2.3" read 1.2), text without digits reads 0. A number
@@ -34,6 +38,20 @@ constexpr int regionalDefaultDecimals() {
 // beyond the window's own, a value smaller still is below any real part; a
 // reading that exists shows however small.
 inline constexpr int SmallValueReach = 6;
+
+// The significant digits a part of a resonant network shows so that its
+// rounding (half a unit of the last digit, up to 5 parts in 10^digits) moves
+// a resonance by no more than a twentieth of the band it serves, a band of
+// `q` to one: three up to a Q of 10, one more for each tenfold, seven at most.
+int partDigitsForQ(double q);
+
+// The decimals that show a value's first `digits` significant digits, as
+// rounded there: 5 for 0,003477 at four, -1 for 1234 at three.
+int decimalsForDigits(double value, int digits);
+// The value a window goes on with after showing a part of a designed network
+// at these decimals, or at those that show `digits` significant digits
+// where they are more.
+double roundThroughPart(double value, int decimals, int digits = 3);
 
 // The value a window goes on with after showing a size: rounded to its
 // decimals, or to two significant digits below the last one. A value that is

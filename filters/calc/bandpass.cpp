@@ -1,8 +1,10 @@
 #include "filters/calc/bandpass.h"
 
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 
 #include <cmath>
+#include <numbers>
 
 ThreePoleBandPass threePoleBandPass(double z, double f1, double f2) {
     // A negative value stops without a word, however many there are.
@@ -11,14 +13,24 @@ ThreePoleBandPass threePoleBandPass(double z, double f1, double f2) {
     // Swapped or equal edges would give negative elements or divide by zero.
     if (f1 >= f2) return {Verdict::Inverted};
 
-    const double fc = checked::finite((f1 + f2) / 2);
+    // The Q is the design's, on the mean of the edges; the resonators tune
+    // to their geometric mean, which lies below it.
+    const double fc = checked::finite(std::sqrt(checked::finite(f1 * f2)));
     const double bw = checked::finite(f2 - f1);
-    const double q = checked::div(fc, bw);
+    const double q = checked::div(checked::finite((f1 + f2) / 2), bw);
     const double mega = std::pow(10.0, 6);
-    const double l1 = checked::div(z, 3.14 * bw);
-    const double c1 = checked::div(bw * mega, checked::finite(12.56 * z * f1 * f2));
-    const double l2 = checked::div(checked::finite(z * bw), checked::finite(12.56 * f1 * f2));
-    const double c2 = checked::div(mega, checked::finite(3.14 * z * bw));
-    return {
-        .centre = fc, .bandwidth = bw, .q = q, .excessiveQ = q > 10, .l1 = l1, .c1 = c1, .l2 = l2, .c2 = c2};
+    // pi itself, not 3.14, whose 0,05 % moves a narrow band off its edges.
+    const double l1 = checked::div(z, std::numbers::pi * bw);
+    const double c1 = checked::div(bw * mega, checked::finite(4 * std::numbers::pi * z * f1 * f2));
+    const double l2 = checked::div(checked::finite(z * bw), checked::finite(4 * std::numbers::pi * f1 * f2));
+    const double c2 = checked::div(mega, checked::finite(std::numbers::pi * z * bw));
+    return {.centre = fc,
+            .bandwidth = bw,
+            .q = q,
+            .excessiveQ = q > 10,
+            .l1 = l1,
+            .c1 = c1,
+            .l2 = l2,
+            .c2 = c2,
+            .digits = partDigitsForQ(q)};
 }

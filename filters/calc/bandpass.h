@@ -6,9 +6,14 @@
 // halves and doubles of them as the window shows them.
 struct ThreePoleBandPass {
     Verdict verdict = Verdict::Computed;
-    double centre = 0, bandwidth = 0, q = 0; // MHz, MHz and the theoretical Q
-    bool excessiveQ = false;                 // above 10 the band is too narrow for the frequency
+    // The centre the resonators tune to, the geometric mean of the edges
+    // (not their average), the bandwidth in MHz and the theoretical Q.
+    double centre = 0, bandwidth = 0, q = 0;
+    bool excessiveQ = false; // above 10 the band is too narrow for the frequency
     double l1 = 0, c1 = 0, l2 = 0, c2 = 0;
+    // The significant digits the parts show: more for a narrower band, or
+    // rounding detunes the resonators off it.
+    int digits = 3;
 };
 
 // Impedance in ohms, lower and upper cut-off frequency in MHz.

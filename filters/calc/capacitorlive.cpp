@@ -7,10 +7,11 @@
 LcProportion lcProportion(double f) {
     const Verdict check = checkPositive({f});
     if (check != Verdict::Computed) return {check};
-    const double c = checked::div(400, f);
-    // From the unrounded C, so L = 25330 / (400 f).
-    const double l = resonantPartner(f, c, 25330);
-    return {Verdict::Computed, c, roundThroughSize(l, 1)};
+    return {Verdict::Computed, checked::div(400, f)};
+}
+
+double lcProportionInductance(double f, double c) {
+    return resonantPartner(f, c, 25330);
 }
 
 WorkingVoltage minimumWorkingVolts(double p) {

@@ -6,14 +6,15 @@
 
 struct LcProportion {
     Verdict verdict = Verdict::Computed;
-    double picofarads = 0;   // shown with one decimal
-    double microhenries = 0; // rounded as shown: one decimal, or its first two digits below it
+    double picofarads = 0;
 };
 
-// C = 400 / f pF and the L that resonates with it, from the frequency in MHz.
-// A frequency of 0 or below is missing data; one whose values overflow raises
-// ArithmeticFault.
+// C = 400 / f pF, from the frequency in MHz. A frequency of 0 or below is
+// missing data; one whose values overflow raises ArithmeticFault.
 LcProportion lcProportion(double megahertz);
+// The L in microhenry that resonates at the frequency with the C as the
+// window shows it, which is the one the builder fits.
+double lcProportionInductance(double megahertz, double picofaradsShown);
 
 struct WorkingVoltage {
     Verdict verdict = Verdict::Computed;

@@ -12,6 +12,6 @@ BridgedLowPass bridgedLowPass(double z, double f) {
     // Doubled, the section is 6 dB down and badly mismatched at the cut-off.
     const double l = checked::div(0.6 * z, checked::finite(6.28 * f));
     const double c1 = checked::div(270000, checked::finite(3.14 * z * f));
-    const double c2 = roundThroughSize(checked::div(600000, checked::finite(6.28 * z * f)), 1);
+    const double c2 = roundThroughPart(checked::div(600000, checked::finite(6.28 * z * f)), 1);
     return {.microhenries = l, .bridge = c1, .shunt = c2};
 }

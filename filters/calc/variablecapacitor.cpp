@@ -15,7 +15,7 @@ TuningRange tuningRange(double fmin, double fmax, double l) {
     r.minimum = resonantPartner(fmax, l, 25300);
     // The ratio of the values as shown; a minimum of a few hundredths of a
     // picofarad shows by its first two digits, one smaller still is a fault.
-    const double cminShown = roundThroughSize(r.minimum, 1);
-    r.ratio = roundThroughText(checked::div(roundThroughSize(r.maximum, 1), cminShown), 1);
+    const double cminShown = roundThroughPart(r.minimum, 1);
+    r.ratio = roundThroughText(checked::div(roundThroughPart(r.maximum, 1), cminShown), 1);
     return r;
 }

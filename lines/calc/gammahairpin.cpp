@@ -11,11 +11,12 @@ GammaMatch gammaMatch(double f) {
     g.rodCm = checked::finite(g.lambdaM * 6.25);
     g.spacingCm = checked::finite(g.lambdaM * 0.7);
     // Held in single precision first, as the window keeps it. Whole
-    // picofarads from ten up; below, the capacitor keeps its first two
-    // digits, and the cable is cut from the capacitance shown.
+    // picofarads from a hundred up; below, the capacitor keeps its first
+    // three digits, and the cable is cut from the capacitance shown.
     const double pf = checked::single(checked::div(2100, f));
-    g.capacitorPf = roundThroughWhole(pf, Whole::Int16);
-    g.cableCm = roundThroughWhole(g.capacitorPf / 0.97 + 1, Whole::Int16);
+    g.capacitorPf = pf >= 100 ? roundThroughWhole(pf, Whole::Int16) : roundThroughPart(pf, 0);
+    const double cm = g.capacitorPf / 0.97 + 1;
+    g.cableCm = cm >= 100 ? roundThroughWhole(cm, Whole::Int16) : roundThroughPart(cm, 0);
     return g;
 }
 

@@ -5,7 +5,7 @@
 
 double quarterWaveLengthM(double f, double vf) {
     // Centimetres at the microwave bands: below them the first two digits.
-    return roundThroughSize(checked::finite(checked::div(75, f) * vf), 2);
+    return roundThroughPart(checked::finite(checked::div(75, f) * vf), 2);
 }
 
 double threeQuarterWaveLengthM(double f, double vf) {

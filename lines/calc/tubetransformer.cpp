@@ -14,5 +14,5 @@ double tubeObtainedOhms(double d1, double d2) {
 }
 
 double tubeLengthCm(double f) {
-    return roundThroughSize(checked::div(7490, f), 1);
+    return roundThroughPart(checked::div(7490, f), 1);
 }
