@@ -280,8 +280,17 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
 
     // Valve, output transformer and loudspeaker.
     auto *drawing = new Schematic(this);
+    // Its electrodes are drawn inside the envelope; the leads meet them at
+    // the valve's terminals.
     drawing->pen(Colours::black, 2).circle(4680, 2160, 600);
-    drawing->pen(Colours::black).line(4380, 2640, 4980, 2640).line(4440, 1800, 4920, 1800);
+    {
+        Schematic::Sketch electrodes(*drawing);
+        drawing->pen(Colours::black).line(4380, 2640, 4980, 2640).line(4440, 1800, 4920, 1800);
+    }
+    drawing->part(Circuit::Kind::Valve, QStringLiteral("V1"),
+                  {{QStringLiteral("grid"), {4380, 2220}},
+                   {QStringLiteral("anode"), {4680, 1800}},
+                   {QStringLiteral("cathode"), {4680, 2640}}});
     drawing->pen(Colours::black, 1, Qt::DashLine).line(4380, 2220, 4980, 2220);
     drawing->pen(Colours::black).line(4680, 1800, 4680, 960).line(4680, 960, 6360, 960);
     // The grid comes in from the driver's terminal and has its DC path, the

@@ -199,7 +199,8 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
         .ground({480, 5520});
     d->line(1320, 4200, 1320, 4530);
     // The tap, a third of the turns (two of six) from the cold (supply) end.
-    d->dot({1320, 2400});
+    d->part(Circuit::Kind::Winding, QStringLiteral("L1"), {{QStringLiteral("tap"), {1320, 2400}}})
+        .dot({1320, 2400});
     d->line(1320, 2400, 2280, 2400).coil({2280, 2400}, {3960, 2400}, 5).line(3960, 2400, 5400, 2400);
     d->dot({4560, 2400});
     d->line(4560, 2400, 4560, 2640);

@@ -41,8 +41,13 @@ void drawWinding(Form *page, Schematic &d, CaptionNames &names, Winding w, int l
     const int count = int(colours.size());
     for (int i = 0; i < count; ++i) {
         const int y = w.top + (w.bottom - w.top) * i / (count - 1);
-        d.line(w.x, y, leadEnd, y);
-        if (i > 0 && i < count - 1) d.dot({w.x, y});
+        // A lead ends where its colour is written: it is the wire the
+        // transformer comes with, not yet joined to anything.
+        d.line(w.x, y, leadEnd, y)
+            .openEnd({leadEnd, y}, QStringLiteral("a lead of the transformer, named by its colour"));
+        if (i > 0 && i < count - 1)
+            d.part(Circuit::Kind::Winding, QStringLiteral("winding"), {{QStringLiteral("tap"), {w.x, y}}})
+                .dot({w.x, y});
         makeLabel(page, names.next(), colours[size_t(i)], {labelLeft, y - 120, labelWidth, 495},
                   Looks::prompt);
     }
@@ -155,6 +160,18 @@ frmautotraserieu::frmautotraserieu(State &) {
     for (int y = top + turn / 2; y < bottom; y += turn)
         d->circle(coilX, y, turn / 2);
     d->line(coilX, bottom, coilX, chassis).line(2400, chassis, 13800, chassis).ground({coilX, chassis});
+    // The winding's ends and taps, where its leads meet it: a tap on a turn's
+    // side, or where two turns meet.
+    const auto onWinding = [&](int y) { return QPoint((y - top) % turn == 0 ? coilX : coilX + turn / 2, y); };
+    d->part(Circuit::Kind::Winding, QStringLiteral("T1"),
+            {{QStringLiteral("top"), {coilX, top}},
+             {QStringLiteral("tap 160 V"), onWinding(2040)},
+             {QStringLiteral("tap 125 V"), onWinding(2880)},
+             {QStringLiteral("tap 115 V"), onWinding(3720)},
+             {QStringLiteral("tap 115 V, left"), {coilX - turn / 2, 3720}},
+             {QStringLiteral("tap 70 V"), onWinding(5400)},
+             {QStringLiteral("tap 6,3 V"), onWinding(7080)},
+             {QStringLiteral("bottom"), {coilX, bottom}}});
 
     // A tap leaves the winding from a turn's side, or from where two turns
     // meet, a joint of three; the top lead only carries the winding's end on
@@ -230,7 +247,12 @@ frmautotraserieu::frmautotraserieu(State &) {
         x += 1560;
     }
     d->line(11400, 7080, 11400, 7500).circle(11400, 7680, 180);
-    d->line(11270, 7550, 11530, 7810).line(11270, 7810, 11530, 7550).line(11400, 7860, 11400, chassis);
+    {
+        // The lamp's cross is its sign, not two wires.
+        Schematic::Sketch sign(*d);
+        d->line(11270, 7550, 11530, 7810).line(11270, 7810, 11530, 7550);
+    }
+    d->line(11400, 7860, 11400, chassis);
     makeLabel(this, names.next(), QStringLiteral("LAMP"), {11700, 7560, 735, 255}, Looks::prompt);
     makeLabel(this, names.next(), QStringLiteral("TELAIO"), {3120, chassis - 300, 1095, 255}, Looks::hint);
 
@@ -249,9 +271,14 @@ struct Secondary {
     QPoint top, centre, bottom;
 };
 Secondary transformer(Schematic &d, int ox, int oy) {
-    d.line(ox, oy + 600, ox + 300, oy + 600).line(ox, oy + 2400, ox + 300, oy + 2400);
+    // The mains comes in at a pair of terminals; the core's two bars carry no current.
+    d.terminal({ox, oy + 600}).terminal({ox, oy + 2400});
+    d.line(ox + 45, oy + 600, ox + 300, oy + 600).line(ox + 45, oy + 2400, ox + 300, oy + 2400);
     d.coil({ox + 300, oy + 600}, {ox + 300, oy + 2400}, 8);
-    d.line(ox + 540, oy + 480, ox + 540, oy + 2520).line(ox + 600, oy + 480, ox + 600, oy + 2520);
+    {
+        Schematic::Sketch core(d);
+        d.line(ox + 540, oy + 480, ox + 540, oy + 2520).line(ox + 600, oy + 480, ox + 600, oy + 2520);
+    }
     d.coil({ox + 840, oy + 600}, {ox + 840, oy + 2400}, 8);
     d.text(ox + 960, oy + 240, QStringLiteral("10+10"), 8.25, true);
     return {{ox + 840, oy + 600}, {ox + 840, oy + 1500}, {ox + 840, oy + 2400}};
@@ -264,7 +291,7 @@ void output(Schematic &d, QPoint at, const QString &sign, const QString &marking
 }
 // The centre tap to ground, from its joint in the middle of the winding.
 void groundAt(Schematic &d, QPoint from) {
-    d.dot(from);
+    d.part(Circuit::Kind::Winding, QStringLiteral("secondary"), {{QStringLiteral("tap"), from}}).dot(from);
     d.line(from.x(), from.y(), from.x() + 420, from.y())
         .line(from.x() + 420, from.y(), from.x() + 420, from.y() + 300);
     d.ground({from.x() + 420, from.y() + 300});
