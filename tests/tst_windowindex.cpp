@@ -110,8 +110,8 @@ QString expectedIndex() {
         QStringList named;
         for (auto it = tests.cbegin(); it != tests.cend(); ++it)
             if (it.value().contains(quoted) &&
-                !it.key().contains(
-                    QRegularExpression("^tst_(sweep|smallscreen|unusableinput|record|windowindex)$")))
+                !it.key().contains(QRegularExpression(
+                    "^tst_(sweep|smallscreen|unusableinput|record|drawingcheck|windowindex)$")))
                 named << "`" + it.key() + "`";
         text += QStringLiteral("| `%1` | %2 | %3 | %4 |\n")
                     .arg(window, cell(where), cell(named), cell(menus.value(window)));
