@@ -88,7 +88,8 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     // ends and the feeder leaves it.
     auto *drawing = new Schematic(this);
     constexpr int y = 6360, end = 600, trapLeft = 4080, trapRight = 5160, feed = 8760;
-    drawing->pen(Colours::black, 4).line(end, y, trapLeft, y).line(trapRight, y, feed, y);
+    drawing->pen(Colours::black, 4).line(end, y, trapLeft, y).line(trapRight, y, feed + ArmPastFeed, y);
+    drawing->openEnd({end, y}, QStringLiteral("the arm's tip"));
     drawing->pen(Colours::darkGreen, 2).coil({trapLeft, y}, {trapRight, y}, 5);
     constexpr QPoint socket(feed, 7440);
     drawOneArmFeed(*drawing, {feed, y}, socket);
@@ -103,7 +104,7 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("bobina"), {trapLeft + 120, y + 180, 855, 255},
               withTip(Looks::prompt, QStringLiteral("trappola di blocco")));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione antenna"),
-              {feed + 180, y - 255, 2400, 510}, Looks::prompt);
+              {feed + ArmPastFeed + 120, y - 255, 2400, 510}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("discesa"),
               {feed + Schematic::CoaxShellRadius + 120, socket.y() - 128, 975, 255}, Looks::prompt);
 

@@ -27,10 +27,17 @@ frmdipoli::frmdipoli(State &) {
 
     // Two arms with the feed point in the gap between their inner ends. The
     // downlead arrives at a socket beneath: its centre pin goes up to the
-    // left arm's end, its shell to the right one's, each joint with its dot.
+    // left arm, its shell to the right one, each joint with its dot a little
+    // short of the arm's inner end.
     auto *drawing = new Schematic(this);
-    constexpr int y = 2400, centre = 5100, leftEnd = centre - 140, rightEnd = centre + 140;
-    drawing->pen(Colours::black, 4).line(840, y, leftEnd, y).line(rightEnd, y, 9360, y);
+    constexpr int y = 2400, centre = 5100, leftEnd = centre - 200, rightEnd = centre + 200, inner = 60;
+    drawing->pen(Colours::black, 4).line(840, y, centre - inner, y).line(centre + inner, y, 9360, y);
+    drawing->openEnd({840, y}, QStringLiteral("the dipole's tip"))
+        .openEnd({9360, y}, QStringLiteral("the dipole's tip"))
+        .openEnd({centre - inner, y},
+                 QStringLiteral("the arm's inner end, apart from the other arm at the feed"))
+        .openEnd({centre + inner, y},
+                 QStringLiteral("the arm's inner end, apart from the other arm at the feed"));
     const QPoint socket(leftEnd, 3000);
     const QPoint shell = Schematic::coaxShell(socket, Qt::RightEdge);
     drawing->pen(Colours::darkGreen).coaxSocket(socket);
@@ -38,7 +45,7 @@ frmdipoli::frmdipoli(State &) {
         .line(leftEnd, Schematic::coaxPin(socket, Qt::TopEdge).y(), leftEnd, y)
         .polyline({shell, {rightEnd, shell.y()}, {rightEnd, y}});
     drawing->pen(Colours::black, 3).dot({leftEnd, y}).dot({rightEnd, y});
-    drawing->pen(Colours::black).dimension(rightEnd, y - 300, 9360, y - 300);
+    drawing->pen(Colours::black).dimension(centre + inner, y - 300, 9360, y - 300);
     const QString half = QStringLiteral("semidipolo 1/4 lambda");
     makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {6720, y - 660, 1935, 255},
               withTip(Looks::drawn, half))

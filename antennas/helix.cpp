@@ -40,7 +40,11 @@ frmantelicoidale::frmantelicoidale(State &) {
                  pin = Schematic::coaxPin(socket, Qt::RightEdge);
     // The support goes first, behind the reflector, which stays whole over
     // it. The reflector's square ends stop on the shell's ring, not inside it.
-    drawing->pen(Colours::lightGrey, 4).line(disc, axis, first + turns * pitch + 240, axis);
+    {
+        // The support is an insulating boom, no conductor.
+        Schematic::Sketch boom(*drawing);
+        drawing->pen(Colours::lightGrey, 4).line(disc, axis, first + turns * pitch + 240, axis);
+    }
     drawing->pen(Colours::black, 5)
         .line(disc, axis - 1500, upper.x(), upper.y() - 30)
         .line(lower.x(), lower.y() + 30, disc, axis + 1500);
@@ -51,6 +55,9 @@ frmantelicoidale::frmantelicoidale(State &) {
         drawing->line(x, axis + radius, x + pitch / 2, axis - radius)
             .line(x + pitch / 2, axis - radius, x + pitch, axis + radius);
     }
+    drawing->openEnd({disc, axis - 1500}, QStringLiteral("the reflector's edge"))
+        .openEnd({disc, axis + 1500}, QStringLiteral("the reflector's edge"))
+        .openEnd({first + turns * pitch, axis + radius}, QStringLiteral("the helix's free end"));
     drawing->pen(Colours::black).dimension(disc - 360, axis - 1500, disc - 360, axis + 1500);
     drawing->dimension(first + 4 * pitch, axis - radius - 60, first + 4 * pitch, axis + radius + 60);
     drawing->dimension(first + pitch, axis + radius + 300, first + 2 * pitch, axis + radius + 300);

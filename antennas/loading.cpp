@@ -103,12 +103,16 @@ frmcappello::frmcappello(State &) {
     auto *drawing = new Schematic(this);
     constexpr int x = 8160, foot = 4200, feedReturn = foot + 180, groundAt = 4560, terminals = x - 480;
     constexpr int hub = 1200, ringX = 1200, ringY = 300, slantX = 688, slantY = 246;
-    drawing->pen(Colours::darkBlue, 4).line(x, hub, x, foot);
+    // The ring's near side passes in front of the radiator without touching it.
+    drawing->pen(Colours::darkBlue, 4).hoppingLeadDown(x, hub, foot, {hub + ringY});
     drawing->pen(Colours::darkBlue, 2)
         .line(x - ringX, hub, x + ringX, hub)
         .line(x - slantX, hub - slantY, x + slantX, hub + slantY)
-        .line(x - slantX, hub + slantY, x + slantX, hub - slantY)
-        .ellipse(x - ringX, hub - ringY, 2 * ringX, 2 * ringY);
+        .line(x - slantX, hub + slantY, x + slantX, hub - slantY);
+    {
+        Schematic::ShapesConduct ring(*drawing);
+        drawing->ellipse(x - ringX, hub - ringY, 2 * ringX, 2 * ringY);
+    }
     drawing->dot({x, hub}, Schematic::TubeDotRadius);
     for (const QPoint end : {QPoint(-ringX, 0), QPoint(-slantX, -slantY), QPoint(-slantX, slantY)})
         drawing->dot(QPoint(x, hub) + end).dot(QPoint(x, hub) - end);
@@ -222,7 +226,9 @@ frmcaricoauto::frmcaricoauto(State &) {
     auto *drawing = new Schematic(this);
     constexpr int x = 8160, coilTop = 1920, tap = 2760, coilBottom = 3480, whole = x + 240, section = x + 600;
     constexpr int terminals = 6600, feedReturn = tap + 180;
-    drawing->pen(Colours::darkBlue, 4).line(x, 360, x, coilTop);
+    drawing->pen(Colours::darkBlue, 4)
+        .line(x, 360, x, coilTop)
+        .openEnd({x, 360}, QStringLiteral("the radiator's tip"));
     drawing->pen(Colours::copper, 2).coil({x, coilBottom}, {x, tap}, 4).coil({x, tap}, {x, coilTop}, 5);
     drawing->pen(Colours::black, 2)
         .line(x, coilBottom, x, 3720)
@@ -330,6 +336,7 @@ frmcaricolineare::frmcaricolineare(State &) {
     constexpr int y = 2400, feed = 960, end = 8760, back = 4440, spacing = y + 360;
     auto *drawing = drawFedArm(this, y, feed, end);
     drawing->pen(Colours::copper, 2).polyline({{end, y}, {end, spacing}, {back, spacing}});
+    drawing->openEnd({back, spacing}, QStringLiteral("the loading wire's free end"));
     drawing->pen(Colours::black)
         .dimension(feed, y - 360, end, y - 360)
         .dimension(back, spacing + 360, end, spacing + 360)
@@ -445,6 +452,7 @@ frmtrappolalineare::frmtrappolalineare(State &) {
     // The trap's wire and the capacitor's lead meet the radiator at joints
     // of three leads.
     drawing->pen(Colours::black, 3).dot({trap, y}).dot({trapEnd, y});
+    drawing->openEnd({end, y}, QStringLiteral("the arm's tip"));
     drawing->pen(Colours::black)
         .dimension(feed, y + 300, trap, y + 300)
         .dimension(trap, y - 600, trapEnd, y - 600)

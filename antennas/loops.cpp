@@ -37,16 +37,16 @@ void drawLoopFeed(Schematic &s, QPoint feed, int sectionLength) {
     const int cableTop = sectionEnd + 180, cableEnd = cableTop + 480;
     const QPoint socket(x, cableEnd + 300);
     s.pen(Colours::black, 2);
-    coaxCable(s, {x, sectionTop}, {x, sectionEnd});
-    const QPoint sectionShield = coaxTubeEdge({x, sectionTop}, {x, sectionEnd}, false);
+    coaxCable(s, {x, sectionTop}, {x, sectionEnd}, true);
+    const QPoint sectionShield = coaxTubeEdge({x, sectionTop}, {x, sectionEnd}, false, true);
     s.polyline({{x, sectionTop},
                 {x, feed.y() + 120},
                 {loopLeftEnd(feed), feed.y() + 120},
                 {loopLeftEnd(feed), feed.y()}})
         .line(sectionShield.x(), sectionShield.y(), loopRightEnd(feed), feed.y());
     s.fill(QColor(90, 90, 90)).rect(x - 120, sectionEnd, 240, 180).fill(QColor());
-    coaxCable(s, {x, cableTop}, {x, cableEnd});
-    const QPoint cableShield = coaxTubeEdge({x, cableEnd}, {x, cableTop}, false);
+    coaxCable(s, {x, cableTop}, {x, cableEnd}, false, true);
+    const QPoint cableShield = coaxTubeEdge({x, cableEnd}, {x, cableTop}, false, true);
     s.coaxSocket(socket)
         .line(x, cableEnd, x, Schematic::coaxPin(socket, Qt::TopEdge).y())
         .line(cableShield.x(), cableShield.y(), cableShield.x(), socket.y() - ringAbove(CoaxTubeHalf));
@@ -78,13 +78,13 @@ frmdeltaloop::frmdeltaloop(State &) {
     const QPoint socket(cableEnd + 300, y);
     drawing->pen(Colours::darkBlue, 4).polyline({gapTop, apex, baseLeft, baseRight, gapBottom});
     drawing->pen(Colours::black, 2);
-    coaxCable(*drawing, {sectionStart, y}, {sectionEnd, y});
-    const QPoint sectionShield = coaxTubeEdge({sectionStart, y}, {sectionEnd, y}, false);
+    coaxCable(*drawing, {sectionStart, y}, {sectionEnd, y}, true);
+    const QPoint sectionShield = coaxTubeEdge({sectionStart, y}, {sectionEnd, y}, false, true);
     drawing->polyline({gapTop, {sectionStart - 120, gapTop.y()}, {sectionStart - 120, y}, {sectionStart, y}})
         .line(gapBottom.x(), gapBottom.y(), sectionShield.x(), sectionShield.y());
     drawing->fill(QColor(90, 90, 90)).rect(sectionEnd, y - 120, cableStart - sectionEnd, 240).fill(QColor());
-    coaxCable(*drawing, {cableStart, y}, {cableEnd, y});
-    const QPoint cableShield = coaxTubeEdge({cableEnd, y}, {cableStart, y}, true);
+    coaxCable(*drawing, {cableStart, y}, {cableEnd, y}, false, true);
+    const QPoint cableShield = coaxTubeEdge({cableEnd, y}, {cableStart, y}, true, true);
     drawing->coaxSocket(socket)
         .line(cableEnd, y, Schematic::coaxPin(socket, Qt::LeftEdge).x(), y)
         .line(cableShield.x(), cableShield.y(), socket.x() - ringAbove(CoaxTubeHalf), cableShield.y());
@@ -248,10 +248,11 @@ frmhentenna::frmhentenna(State &) {
     // shorted there.
     auto *drawing = new Schematic(this);
     constexpr int bar = 4080, bottom = 5280, feedLeft = 2340, feedRight = 2580;
-    drawing->pen(Colours::darkBlue, 4)
-        .rect(1560, 720, 1800, bottom - 720)
-        .line(1560, bar, feedLeft, bar)
-        .line(feedRight, bar, 3360, bar);
+    {
+        Schematic::ShapesConduct loop(*drawing);
+        drawing->pen(Colours::darkBlue, 4).rect(1560, 720, 1800, bottom - 720);
+    }
+    drawing->line(1560, bar, feedLeft, bar).line(feedRight, bar, 3360, bar);
     // The line ends on a pair of terminals below the loop.
     constexpr int lineEnd = 5640;
     drawing->pen(Colours::black, 2)

@@ -55,20 +55,29 @@ frmantDL7PE::frmantDL7PE(State &) {
     constexpr int x = 6600, top = 360, coilTop = 1680, coilBottom = 2520, feed = 2880, choke = 9000;
     constexpr int marks = x + 360, cableStart = x + 240, cableEnd = 9960;
     constexpr QPoint socket(10320, feed);
-    drawing->pen(Colours::black, 4).line(x, top, x, coilTop);
+    drawing->pen(Colours::black, 4)
+        .line(x, top, x, coilTop)
+        .openEnd({x, top}, QStringLiteral("the radiator's tip"));
     drawing->pen(Colours::darkBlue, 2).coil({x, coilTop}, {x, coilBottom}, 6);
     drawing->pen(Colours::black, 2).polyline({{x, coilBottom}, {x, feed}, {cableStart, feed}});
     drawing->pen(Colours::darkGreen, 2);
-    coaxCable(*drawing, {cableStart, feed}, {cableEnd, feed});
+    coaxCable(*drawing, {cableStart, feed}, {cableEnd, feed}, true, true);
+    for (const bool upper : {true, false})
+        drawing->openEnd(coaxTubeEdge({cableStart, feed}, {cableEnd, feed}, upper, true),
+                         QStringLiteral("the shield, open at the feed: it is the counterpoise"));
     drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(choke, feed - 180, 600, 360).fill(QColor());
-    const QPoint shieldEnd = coaxTubeEdge({cableEnd, feed}, {cableStart, feed}, true),
+    const QPoint shieldEnd = coaxTubeEdge({cableEnd, feed}, {cableStart, feed}, true, true),
                  shell = Schematic::coaxShell(socket, Qt::TopEdge);
     drawing->pen(Colours::black).coaxSocket(socket);
     drawing->pen(Colours::darkGreen, 2)
         .line(cableEnd, feed, Schematic::coaxPin(socket, Qt::LeftEdge).x(), feed)
-        .polyline({shieldEnd, {cableEnd, feed - 300}, {socket.x(), feed - 300}, shell});
+        .polyline({shieldEnd, {shieldEnd.x(), feed - 300}, {socket.x(), feed - 300}, shell});
     drawing->pen(Colours::black).dot(shieldEnd);
-    drawing->pen(Colours::black).line(x + 60, top, marks + 120, top);
+    {
+        // The top of the radiator's measure, not a wire.
+        Schematic::Sketch mark(*drawing);
+        drawing->pen(Colours::black).line(x + 60, top, marks + 120, top);
+    }
     drawing->dimension(marks, top, marks, coilTop - 30).dimension(marks, coilTop + 30, marks, coilBottom);
 
     makeLabel(this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"),

@@ -38,6 +38,8 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
     constexpr int balunBottom = y + 600, shellLead = feed + 300;
     // The radiator is parted at the feed point, each side on its own balun lead.
     drawing->pen(Colours::black, 4).line(left, y, feed - 120, y).line(feed + 120, y, right, y);
+    drawing->openEnd({left, y}, QStringLiteral("the radiator's tip"))
+        .openEnd({right, y}, QStringLiteral("the radiator's tip"));
     drawing->pen(Colours::black, 2)
         .fill(Colours::lightGrey)
         .rect(feed - 360, y + 120, 720, 480)
@@ -53,8 +55,12 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
     // coax comes down; a short mark carries the end down to it.
     drawing->pen(Colours::black)
         .dimension(left, y - 300, right, y - 300)
-        .line(left, y + 60, left, y + 1020)
         .dimension(left, y + 900, feed, y + 900);
+    {
+        // The mark is part of the measure, not a wire.
+        Schematic::Sketch mark(*drawing);
+        drawing->line(left, y + 60, left, y + 1020);
+    }
     makeLabel(this, QStringLiteral("lblm"), QString(), {4800, y - 660, 1695, 255}, Looks::warning)->hide();
     makeLabel(this, QStringLiteral("lblpresa"), QString(), {1200, y + 960, 1575, 255}, Looks::warning)
         ->hide();
@@ -139,8 +145,14 @@ frmantg5rv::frmantg5rv(State &) {
     drawing->pen(Colours::darkBlue, 2)
         .line(centre - 90, y, centre - 90, box)
         .line(centre + 90, y, centre + 90, box);
-    for (int rung = y + 240; rung < box; rung += 240)
-        drawing->line(centre - 90, rung, centre + 90, rung);
+    {
+        // The ladder line's spreaders are insulators, not conductors.
+        Schematic::Sketch spreaders(*drawing);
+        for (int rung = y + 240; rung < box; rung += 240)
+            drawing->line(centre - 90, rung, centre + 90, rung);
+    }
+    drawing->openEnd({600, y}, QStringLiteral("the dipole's tip"))
+        .openEnd({9960, y}, QStringLiteral("the dipole's tip"));
     // An open box: its name stands inside it on the paper.
     drawing->pen(Colours::black, 2).rect(centre - 840, box, 1680, 480);
     // The coax to the station leaves the box from a socket beneath it: the

@@ -109,9 +109,13 @@ frmquad2elementi::frmquad2elementi(State &) {
     design(QStringLiteral("ANTENNA QUAD A DUE ELEMENTI"), 10560, 6960);
 
     // Two squares in perspective: the reflector behind, the radiator in front.
+    // They are not joined: where the reflector passes behind the radiator it
+    // hops it.
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::darkGreen, 3)
-        .polyline({{3000, 360}, {6600, 360}, {6600, 3240}, {3000, 3240}, {3000, 360}});
+        .polyline({{3000, 360}, {6600, 360}, {6600, 3240}})
+        .hoppingLead(3000, 6600, 3240, {5880})
+        .hoppingLeadDown(3000, 360, 3240, {1080});
     // The radiator is a closed loop: the gamma match feeds it without a cut.
     drawing->pen(Colours::darkBlue, 4)
         .polyline({{2280, 1080}, {5880, 1080}, {5880, 3960}, {2280, 3960}, {2280, 1080}});

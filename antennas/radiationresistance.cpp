@@ -54,7 +54,9 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
         // insulator and meets the whip above it, at a dotted joint, as on the
         // dipole; its shell goes to ground.
         constexpr int x = 7800, feedY = 2760, riser = x - 300, joint = 2160;
-        drawing->pen(Colours::black, 4).line(x, 360, x, 2400);
+        drawing->pen(Colours::black, 4)
+            .line(x, 360, x, 2400)
+            .openEnd({x, 360}, QStringLiteral("the whip's tip"));
         drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(x - 120, 2400, 240, 240).fill(QColor());
         const QPoint socket(x - 600, feedY);
         const QPoint shell = Schematic::coaxShell(socket, Qt::BottomEdge);
@@ -77,6 +79,8 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
         // shell to the right one.
         constexpr int y = 960, centre = 7920, leftJoint = centre - 300, rightJoint = centre + 300;
         drawing->pen(Colours::black, 4).line(5880, y, centre - 120, y).line(centre + 120, y, 9960, y);
+        drawing->openEnd({5880, y}, QStringLiteral("the dipole's tip"))
+            .openEnd({9960, y}, QStringLiteral("the dipole's tip"));
         drawing->pen(Colours::black, 2)
             .fill(Colours::lightGrey)
             .rect(centre - 120, y - 120, 240, 240)

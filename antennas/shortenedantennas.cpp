@@ -84,7 +84,14 @@ frmvertaccorciata::frmvertaccorciata(State &) {
         .line(x, feedReturn, x, hub);
     drawing->pen(Colours::darkGreen, 2).line(x, hub, 6480, ground + 360).line(x, hub, 9600, ground + 360);
     drawing->pen(Colours::black).dot({x, hub}, Schematic::TubeDotRadius);
-    drawing->pen(Colours::black, 2).line(6240, ground + 480, 9840, ground + 480);
+    drawing->openEnd({x, top}, QStringLiteral("the radiator's tip"))
+        .openEnd({6480, ground + 360}, QStringLiteral("a radial's tip"))
+        .openEnd({9600, ground + 360}, QStringLiteral("a radial's tip"));
+    {
+        // The ground's surface under the radials, not a wire.
+        Schematic::Sketch earth(*drawing);
+        drawing->pen(Colours::black, 2).line(6240, ground + 480, 9840, ground + 480);
+    }
     drawing->pen(Colours::black, 1, Qt::DotLine)
         .line(lengthLine - 60, top, x - 60, top)
         .line(x + 120, coilMiddle, heightLine + 60, coilMiddle)
@@ -194,7 +201,9 @@ frmAntAcc::frmAntAcc(State &) {
     // A short radiator with its coil at the feed point: the feed's hot
     // terminal drives the coil, its return terminal, below, goes to ground.
     auto *drawing = new Schematic(this);
-    drawing->pen(Colours::darkBlue, 4).line(8040, 1680, 8040, 2400);
+    drawing->pen(Colours::darkBlue, 4)
+        .line(8040, 1680, 8040, 2400)
+        .openEnd({8040, 1680}, QStringLiteral("the radiator's tip"));
     drawing->pen(Colours::copper, 2).coil({8040, 2880}, {8040, 2400}, 4);
     drawing->pen(Colours::black, 2).terminal({7560, 2880}).line(7605, 2880, 8040, 2880);
     drawing->terminal({7560, 3060}).line(7560, 3105, 7560, 3180).ground({7560, 3180});
@@ -272,16 +281,23 @@ frmtrappolata::frmtrappolata(State &) {
            6360);
 
     // The dipole with its two coils, the feed in the middle: the coax
-    // arrives at a socket beneath, its pin's lead up to the left arm's end
-    // and its shell's to the right one's, each joint with its dot.
+    // arrives at a socket beneath, its pin's lead up to the left arm and its
+    // shell's to the right one, each joint with its dot a little short of
+    // the arm's inner end.
     auto *drawing = new Schematic(this);
-    constexpr int y = 1320, left = 600, right = 9600, mid = 5100, armEnd = 180;
+    constexpr int y = 1320, left = 600, right = 9600, mid = 5100, armEnd = 180, inner = 60;
     constexpr QPoint socket(mid - armEnd, 1920);
     drawing->pen(Colours::darkBlue, 3)
         .line(left, y, 2400, y)
-        .line(3000, y, mid - armEnd, y)
-        .line(mid + armEnd, y, 7200, y)
+        .line(3000, y, mid - inner, y)
+        .line(mid + inner, y, 7200, y)
         .line(7800, y, right, y);
+    drawing->openEnd({left, y}, QStringLiteral("the dipole's tip"))
+        .openEnd({right, y}, QStringLiteral("the dipole's tip"))
+        .openEnd({mid - inner, y},
+                 QStringLiteral("the arm's inner end, apart from the other arm at the feed"))
+        .openEnd({mid + inner, y},
+                 QStringLiteral("the arm's inner end, apart from the other arm at the feed"));
     drawing->pen(Colours::copper, 2).coil({2400, y}, {3000, y}, 4).coil({7200, y}, {7800, y}, 4);
     const QPoint shell = Schematic::coaxShell(socket, Qt::RightEdge);
     drawing->pen(Colours::black).coaxSocket(socket);
@@ -289,11 +305,12 @@ frmtrappolata::frmtrappolata(State &) {
         .line(socket.x(), Schematic::coaxPin(socket, Qt::TopEdge).y(), socket.x(), y)
         .polyline({shell, {mid + armEnd, shell.y()}, {mid + armEnd, y}});
     drawing->pen(Colours::black, 3).dot({mid - armEnd, y}).dot({mid + armEnd, y});
-    drawing->pen(Colours::black)
-        .dimension(left, 600, right, 600)
-        .dimension(mid, 2280, 7500, 2280)
-        .line(mid, 2160, mid, 2400)
-        .line(7500, y + 120, 7500, 2400);
+    drawing->pen(Colours::black).dimension(left, 600, right, 600).dimension(mid, 2280, 7500, 2280);
+    {
+        // The ends of the measure A, not wires.
+        Schematic::Sketch marks(*drawing);
+        drawing->line(mid, 2160, mid, 2400).line(7500, y + 120, 7500, 2400);
+    }
     const QString trap = QStringLiteral("trappola di blocco");
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("L"), {2580, 900, 300, 255},
               withTip(Looks::warning, trap));

@@ -57,7 +57,8 @@ void drawTrapArm(QWidget *form) {
     constexpr int y = 1500, end = 600, trapLeft = 3840, trapRight = 4920, feed = 8400;
     constexpr int middle = (trapLeft + trapRight) / 2;
     auto *drawing = new Schematic(form);
-    drawing->pen(Colours::black, 4).line(end, y, trapLeft, y).line(trapRight, y, feed, y);
+    drawing->pen(Colours::black, 4).line(end, y, trapLeft, y).line(trapRight, y, feed + ArmPastFeed, y);
+    drawing->openEnd({end, y}, QStringLiteral("the arm's tip"));
     drawing->pen(Colours::darkBlue, 2).coil({trapLeft, y}, {trapRight, y}, 5);
     drawing->pen(Colours::black, 2)
         .line(trapLeft, y, trapLeft, y + 420)
@@ -84,7 +85,7 @@ void drawTrapArm(QWidget *form) {
     makeLabel(form, QStringLiteral("Label7"), QStringLiteral("C"), {middle + 150, y + 135, 255, 255},
               withTip(Looks::prompt, QStringLiteral("condensatore in parallelo alla bobina")));
     makeLabel(form, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"),
-              {feed + 180, y - 255, 2400, 510}, Looks::prompt);
+              {feed + ArmPastFeed + 120, y - 255, 2220, 510}, Looks::prompt);
     makeLabel(form, QStringLiteral("Label10"), QStringLiteral("coax"),
               {socket.x() + Schematic::CoaxShellRadius + 120, socket.y() - 128, 615, 255}, Looks::prompt);
 }

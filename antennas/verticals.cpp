@@ -75,6 +75,10 @@ frmantenna58::frmantenna58(State &) {
         .line(x, hub, 5400, hub + 240)
         .line(x, hub, 7800, hub + 240);
     drawing->pen(Colours::black).dot({x, hub}, Schematic::TubeDotRadius);
+    drawing->openEnd({x, 360}, QStringLiteral("the radiator's tip"));
+    for (const QPoint tip :
+         {QPoint(4560, hub + 600), QPoint(8640, hub + 600), QPoint(5400, hub + 240), QPoint(7800, hub + 240)})
+        drawing->openEnd(tip, QStringLiteral("a radial's tip"));
     drawing->dimension(7200, 360, 7200, coilTop);
     makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"), {7320, 1200, 1560, 255},
               Looks::drawnRed);
@@ -145,6 +149,9 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
         drawing->pen(Colours::black, 1).line(x + apart, from, x + apart, to);
         if (i > 0) drawing->pen(Colours::black, 1).hoppingCross({x, tops[i]}, apart);
     }
+    for (const int conductor : {x - apart, x + apart})
+        drawing->openEnd({conductor, tops[0] + 60},
+                         QStringLiteral("the top section's end, open at the aerial's tip"));
     drawing->fill(QColor(90, 90, 90)).rect(x - 270, balunTop, 540, 300).fill(QColor());
     // The downlead leaves the balun from a socket beneath it: the pin's lead
     // goes straight up to the balun, the shell's up beside it.
@@ -318,6 +325,11 @@ void drawJ(QWidget *window, bool shortedBase) {
     else
         drawing->line(radiator, base, 2040, base).line(2280, base, line, base);
     drawVerticalFeed(*drawing, radiator, line, tap, base);
+    drawing->openEnd({radiator, top}, QStringLiteral("the radiator's tip"));
+    drawing->openEnd({line, lineTop}, QStringLiteral("the quarter-wave line's open top"));
+    if (!shortedBase)
+        for (const int end : {2040, 2280})
+            drawing->openEnd({end, base}, QStringLiteral("the base, open across its gap"));
     drawing->pen(Colours::black).dimension(1320, top, 1320, base).dimension(2760, lineTop, 2760, base);
     if (shortedBase) {
         // The spacing of the two conductors, under the short that joins them.
@@ -390,6 +402,8 @@ frmantennagap::frmantennagap(State &) : EndFedWindow(SlimJimConstants) {
     drawing->pen(Colours::darkBlue, 4)
         .polyline(
             {{right, gap - 120}, {right, top}, {left, top}, {left, base}, {right, base}, {right, gap + 120}});
+    drawing->openEnd({right, gap - 120}, QStringLiteral("the leg's end, open across the gap"))
+        .openEnd({right, gap + 120}, QStringLiteral("the leg's end, open across the gap"));
     drawing->pen(Colours::black, 1, Qt::DotLine)
         .line(left, top - 60, left, 180)
         .line(right, top - 60, right, 180)

@@ -44,11 +44,11 @@ class TestDipoles : public WindowTestCase {
     // --- half-wave dipole ---
 
     // The downlead arrives at a socket under the centre: its pin's lead goes
-    // up to the left arm's inner end, its shell's to the right one's, and
-    // nothing runs up between them.
+    // up to the left arm, its shell's to the right one, and nothing runs up
+    // between them.
     void dipoleFedPinToOneArmShellToTheOther() {
         const QImage ink = screen::drawingsAlone(openForm<Form>("frmdipoli"));
-        constexpr int centre = 5100, leftEnd = centre - 140, rightEnd = centre + 140, socketY = 3000;
+        constexpr int centre = 5100, leftEnd = centre - 200, rightEnd = centre + 200, socketY = 3000;
         for (int y = 2550; y <= 2790; y += 30) {
             QVERIFY2(screen::inked(ink, leftEnd, y) && screen::inked(ink, rightEnd, y),
                      qPrintable(QString::number(y)));
@@ -61,14 +61,16 @@ class TestDipoles : public WindowTestCase {
     }
 
     // The arms end plainly, with no insulator's boxes for the leads to stop
-    // on: each lead meets its arm's inner end at a dot, the gap between the
-    // ends is clear, and so is the room where the boxes stood.
+    // on: each lead meets its arm at a dot a little short of the arm's inner
+    // end, so that three meet there, the arm runs on past it, the gap between
+    // the ends is clear, and so is the room where the boxes stood.
     void dipoleArmsEndOnDottedLeads() {
         const QImage ink = screen::drawingsAlone(openForm<Form>("frmdipoli"));
-        constexpr int y = 2400, centre = 5100, leftEnd = centre - 140, rightEnd = centre + 140;
+        constexpr int y = 2400, centre = 5100, leftEnd = centre - 200, rightEnd = centre + 200;
         QVERIFY(screen::dotted(ink, {leftEnd, y}) && screen::dotted(ink, {rightEnd, y}));
-        QVERIFY(!screen::inked(ink, centre, y)); // the gap
-        for (const int x : {centre - 200, centre + 200})
+        QVERIFY(screen::inked(ink, centre - 100, y) && screen::inked(ink, centre + 100, y)); // past the dots
+        QVERIFY(!screen::inked(ink, centre, y));                                             // the gap
+        for (const int x : {centre - 120, centre + 120})
             for (const int off : {-90, 90})
                 QVERIFY2(!screen::inked(ink, x, y + off),
                          qPrintable(QStringLiteral("%1, %2").arg(x).arg(off)));
@@ -379,8 +381,8 @@ class TestDipoles : public WindowTestCase {
     }
 
     // "punto di alimentazione" names the feed point: just right of where
-    // the arm ends and the feeder leaves it, level with the arm, not along
-    // section A.
+    // the feeder leaves the arm and the arm ends a little past it, level
+    // with the arm, not along section A.
     void feedPointNamedAtTheFeed_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("y");
@@ -393,12 +395,15 @@ class TestDipoles : public WindowTestCase {
         QFETCH(QString, window);
         QFETCH(int, y);
         QFETCH(int, feed);
+        constexpr int armPastFeed = 180;
         auto *w = openForm<Form>(window);
         const QImage ink = screen::drawingsAlone(w);
-        QVERIFY(screen::inked(ink, feed - 60, y) && !screen::inked(ink, feed + 90, y));
+        QVERIFY(screen::inked(ink, feed + armPastFeed - 60, y) &&
+                !screen::inked(ink, feed + armPastFeed + 90, y));
+        QVERIFY(screen::dotted(ink, {feed, y}));
         QVERIFY(screen::inked(ink, feed, y + 300));
         const QRect label = child(w, "Label4")->geometry();
-        QVERIFY(label.left() > px(feed) && label.left() < px(feed + 300));
+        QVERIFY(label.left() > px(feed + armPastFeed) && label.left() < px(feed + armPastFeed + 300));
         QVERIFY(label.top() < px(y) && label.bottom() > px(y));
     }
 

@@ -18,93 +18,6 @@ namespace {
 
 using Kind = Circuit::Kind;
 
-// Faults the check finds in drawings whose mending is under way elsewhere:
-// the window, then the finding as the check prints it up to its place
-// ("kind at x,y", with the drawing's name before it where it is not
-// "Schematic"). Each fails the day it is no longer found, so that the line
-// goes with the mend.
-struct KnownFinding {
-    const char *window;
-    const char *finding;
-};
-const KnownFinding knownFindings[] = {
-    {"frmAntAcc", "open end at 8040,1680"},
-    {"frmantcoaxmulti", "open end at 600,6360"},
-    {"frmantcoaxmulti", "open end at 8760,7200"},
-    {"frmantDL7PE", "open end at 6600,360"},
-    {"frmantDL7PE", "gap at 6660,360"},
-    {"frmantDL7PE", "open end at 7080,360"},
-    {"frmantelicoidale", "open end at 6600,1500"},
-    {"frmantelicoidale", "open end at 6600,4500"},
-    {"frmantelicoidale", "open end at 10560,3000"},
-    {"frmantelicoidale", "open end at 10320,3600"},
-    {"frmantelicoidale", "crossing at 7080,3000"},
-    {"frmantelicoidale", "crossing at 7320,3000"},
-    {"frmantelicoidale", "crossing at 7560,3000"},
-    {"frmantelicoidale", "crossing at 7800,3000"},
-    {"frmantelicoidale", "crossing at 8040,3000"},
-    {"frmantelicoidale", "crossing at 8280,3000"},
-    {"frmantelicoidale", "crossing at 8520,3000"},
-    {"frmantelicoidale", "crossing at 8760,3000"},
-    {"frmantelicoidale", "crossing at 9000,3000"},
-    {"frmantelicoidale", "crossing at 9240,3000"},
-    {"frmantelicoidale", "crossing at 9480,3000"},
-    {"frmantelicoidale", "crossing at 9720,3000"},
-    {"frmantelicoidale", "crossing at 9960,3000"},
-    {"frmantelicoidale", "crossing at 10200,3000"},
-    {"frmantelicoidale", "joint without dot at 6600,3000"},
-    {"frmantenna58", "open end at 6600,360"},
-    {"frmantenna58", "open end at 4560,4320"},
-    {"frmantenna58", "open end at 8640,4320"},
-    {"frmantenna58", "open end at 5400,3960"},
-    {"frmantenna58", "open end at 7800,3960"},
-    {"frmantennagap", "open end at 2400,3240"},
-    {"frmantennagap", "open end at 2400,3480"},
-    {"frmantennaJ", "open end at 1800,480"},
-    {"frmantennaJ", "open end at 2520,3240"},
-    {"frmantennaJ", "open end at 2040,5040"},
-    {"frmantennaJ", "open end at 2280,5040"},
-    {"frmantJincorto", "open end at 1800,480"},
-    {"frmantJincorto", "open end at 2520,3240"},
-    {"frmantmultigamma", "open end at 600,1500"},
-    {"frmantmultigamma", "open end at 8400,2400"},
-    {"frmcappello", "dot on no joint at 6960,1200"},
-    {"frmcappello", "dot on no joint at 9360,1200"},
-    {"frmcappello", "dot on no joint at 7472,954"},
-    {"frmcappello", "dot on no joint at 8848,1446"},
-    {"frmcappello", "dot on no joint at 7472,1446"},
-    {"frmcappello", "dot on no joint at 8848,954"},
-    {"frmcaricoauto", "open end at 8160,360"},
-    {"frmcaricolineare", "open end at 4440,2760"},
-    {"frmcaricolineare", "terminal joined to nothing at 720,2400"},
-    {"frmdipoli", "open end at 840,2400"},
-    {"frmdipoli", "open end at 9360,2400"},
-    {"frmmultigammaott", "open end at 600,1500"},
-    {"frmmultigammaott", "open end at 8400,2400"},
-    {"frmquad2elementi", "open end at 3960,4800"},
-    {"frmquad2elementi", "crossing at 5880,3240"},
-    {"frmquad2elementi", "crossing at 3000,1080"},
-    {"frmquad2elementi", "terminal joined to nothing at 4440,4800"},
-    {"frmresradiazione", "open end at 5880,960"},
-    {"frmresradiazione", "open end at 9960,960"},
-    {"frmresradiazionestilo", "open end at 7800,360"},
-    {"frmtrappolalineare", "open end at 9960,2520"},
-    {"frmtrappolalineare", "terminal joined to nothing at 720,2520"},
-    {"frmtrappolata", "open end at 600,1320"},
-    {"frmtrappolata", "open end at 9600,1320"},
-    {"frmtrappolata", "gap at 5040,2100"},
-    {"frmtrappolata", "gap at 5160,2100"},
-    {"frmtrappolata", "gap at 5100,2160"},
-    {"frmtrappolata", "open end at 5100,2400"},
-    {"frmtrappolata", "open end at 7500,1440"},
-    {"frmtrappolata", "open end at 7500,2400"},
-    {"frmvertaccorciata", "open end at 8040,960"},
-    {"frmvertaccorciata", "open end at 6480,5640"},
-    {"frmvertaccorciata", "open end at 9600,5640"},
-    {"frmvertaccorciata", "open end at 6240,5760"},
-    {"frmvertaccorciata", "open end at 9840,5760"},
-};
-
 // The worked examples of the record: for each window, the steps of every
 // set whose name starts with "worked".
 std::map<QString, std::vector<QStringList>> workedSets() {
@@ -360,18 +273,7 @@ class TestDrawingCheck : public WindowTestCase {
         declared.removeDuplicates();
         for (const QString &d : declared)
             qInfo("%s passes %s", qPrintable(window), qPrintable(d));
-        QStringList known;
-        for (const KnownFinding &k : knownFindings)
-            if (window == QLatin1String(k.window)) known << QString::fromUtf8(k.finding);
-        QStringList faults;
-        for (const QString &f : found) {
-            const QString place = f.section(QStringLiteral(": "), 0, -2);
-            if (!known.contains(place)) faults << f;
-        }
-        for (const QString &k : known)
-            if (!std::any_of(found.begin(), found.end(),
-                             [&](const QString &f) { return f.section(QStringLiteral(": "), 0, -2) == k; }))
-                faults << k + QStringLiteral(": known, but no longer found; take it out of knownFindings");
+        const QStringList &faults = found;
         for (const QString &f : faults)
             qInfo("%s: %s", qPrintable(window), qPrintable(f));
         QVERIFY2(
