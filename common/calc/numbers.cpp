@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -567,10 +566,8 @@ int typedDecimals(const QString &text) {
 }
 
 int decimalsForDigits(double value, int digits) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(checked::finite(value)));
-    const char *e = std::strchr(buf, 'e');
-    return digits - 1 - (e ? std::atoi(e + 1) : 0);
+    // Rounded to those digits first: 9,996 to three is 10,0, one decimal.
+    return digits - 1 - significantDigits(value, digits).exp10;
 }
 
 double roundThroughPart(double value, int decimals, int digits) {
