@@ -266,5 +266,16 @@ inline bool dotted(const QImage &ink, QPoint joint) {
         if (!ink.rect().contains(at + off) || qAlpha(ink.pixel(at + off)) == 0) return false;
     return true;
 }
+// The same two on a picture of the whole window, where ink is what is dark.
+inline bool inkedDark(const QImage &ink, int xTwips, int yTwips) {
+    const QPoint p(px(xTwips), px(yTwips));
+    return ink.rect().contains(p) && qGray(ink.pixel(p)) < 200;
+}
+inline bool dottedDark(const QImage &ink, QPoint joint) {
+    const QPoint at(px(joint.x()), px(joint.y()));
+    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
+        if (qGray(ink.pixel(at + off)) > 100) return false;
+    return true;
+}
 
 } // namespace screen

@@ -152,6 +152,14 @@ void checkScreen(QWidget *control) {
     if (!faults.isEmpty()) QTest::qFail(qPrintable(faults.join(QLatin1Char('\n'))), __FILE__, __LINE__);
 }
 
+bool shown(QWidget *form, const char *name) {
+    return child(form, QString::fromUtf8(name))->isVisibleTo(form);
+}
+
+QRadioButton *option(QWidget *form, int index) {
+    return control<QRadioButton>(form, QStringLiteral("Option1_%1").arg(index));
+}
+
 QPushButton *button(QWidget *form, const QString &name) {
     return control<QPushButton>(form, name);
 }

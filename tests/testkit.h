@@ -4,6 +4,7 @@
 // windows while they block.
 #include "app/windows.h"
 #include "common/calc/formatting.h"
+#include "common/calc/numbers.h"
 #include "common/forms.h"
 #include "common/kit.h"
 #include "common/messages.h"
@@ -87,6 +88,23 @@ QWidget *child(QWidget *form, const QString &name);
 // text whole inside its box, none covered by another control, no label on a
 // line of the drawing.
 void checkScreen(QWidget *control);
+
+// Whether the window shows the control of this name (a missing one fails).
+bool shown(QWidget *form, const char *name);
+// The window's option button Option1_<index>.
+QRadioButton *option(QWidget *form, int index);
+
+// The texts and titles of the messages many windows share, as the user
+// reads them.
+inline constexpr const char *missing = "MANCANO DATI",
+                            *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
+                            *error = "MESSAGGIO DI ERRORE", *advice = "MESSAGGIO DI AVVISO";
+inline const QString Micro = QString(MicroSign);
+
+// Whether a value lies within `tolerance` of the one expected.
+inline bool within(double actual, double expected, double tolerance) {
+    return std::abs(actual - expected) <= tolerance;
+}
 
 QPushButton *button(QWidget *form, const QString &name);
 QLineEdit *field(QWidget *form, const QString &name);

@@ -4,6 +4,7 @@
 #include "levels/alternatingcurrent.h"
 #include "levels/calc/alternatingcurrent.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -173,5 +174,5 @@ class TestAlternatingCurrent : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestAlternatingCurrent)
+TEST_MAIN(TestAlternatingCurrent)
 #include "tst_alternatingcurrent.moc"

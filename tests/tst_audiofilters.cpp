@@ -2,6 +2,7 @@
 // of the frequency written back into the field, and the clearing on edit.
 #include "filters/calc/audiofilters.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -159,5 +160,5 @@ class TestAudioFilters : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestAudioFilters)
+TEST_MAIN(TestAudioFilters)
 #include "tst_audiofilters.moc"

@@ -3,6 +3,7 @@
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -227,5 +228,5 @@ class TestBias : public WindowTestCase {
     void realDesignsShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestBias)
+TEST_MAIN(TestBias)
 #include "tst_bias.moc"

@@ -2,6 +2,7 @@
 #include "lines/cablecatalogue.h"
 #include "lines/calc/cablecatalogue.h"
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -137,5 +138,5 @@ class TestCableCatalogue : public QObject {
     }
 };
 
-QTEST_MAIN(TestCableCatalogue)
+TEST_MAIN(TestCableCatalogue)
 #include "tst_cablecatalogue.moc"

@@ -7,6 +7,7 @@
 #include "filters/calc/capacitorlive.h"
 #include "filters/calc/variablecapacitor.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -412,5 +413,5 @@ class TestCapacitorLive : public WindowTestCase {
     void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestCapacitorLive)
+TEST_MAIN(TestCapacitorLive)
 #include "tst_capacitorlive.moc"

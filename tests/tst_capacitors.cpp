@@ -8,6 +8,7 @@
 #include "filters/calc/reservoir.h"
 #include "filters/platecapacitor.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -462,5 +463,5 @@ class TestCapacitors : public WindowTestCase {
     void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestCapacitors)
+TEST_MAIN(TestCapacitors)
 #include "tst_capacitors.moc"

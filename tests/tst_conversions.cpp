@@ -9,6 +9,7 @@
 #include "reference/calc/locator.h"
 #include "reference/calc/tables.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QComboBox>
@@ -1029,5 +1030,5 @@ class TestConversions : public WindowTestCase {
     void smallValuesShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestConversions)
+TEST_MAIN(TestConversions)
 #include "tst_conversions.moc"

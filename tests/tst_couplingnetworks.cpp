@@ -9,12 +9,22 @@
 #include "active/calc/transistorstages.h"
 #include "circuitmodel.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
 #include <cmath>
 
-using namespace circuit;
+using circuit::capacitor;
+using circuit::cascade;
+using circuit::Complex;
+using circuit::inductor;
+using circuit::parallel;
+using circuit::resistor;
+using circuit::seriesArm;
+using circuit::shuntArm;
+using circuit::swr;
+using circuit::TwoPort;
 
 namespace {
 
@@ -274,5 +284,5 @@ class TestCouplingNetworks : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestCouplingNetworks)
+TEST_MAIN(TestCouplingNetworks)
 #include "tst_couplingnetworks.moc"

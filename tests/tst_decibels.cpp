@@ -4,6 +4,7 @@
 #include "levels/calc/decibels.h"
 #include "levels/decibels.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -239,5 +240,5 @@ class TestDecibels : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestDecibels)
+TEST_MAIN(TestDecibels)
 #include "tst_decibels.moc"

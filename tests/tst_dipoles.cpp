@@ -16,6 +16,7 @@
 #include "common/doorbutton.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -1115,5 +1116,5 @@ class TestDipoles : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestDipoles)
+TEST_MAIN(TestDipoles)
 #include "tst_dipoles.moc"

@@ -3,6 +3,7 @@
 #include "levels/calc/divider.h"
 #include "levels/divider.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -174,5 +175,5 @@ class TestDivider : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestDivider)
+TEST_MAIN(TestDivider)
 #include "tst_divider.moc"

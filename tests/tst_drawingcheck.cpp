@@ -6,6 +6,7 @@
 #include "common/schematic.h"
 #include "ercheck.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QComboBox>
@@ -282,5 +283,5 @@ class TestDrawingCheck : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestDrawingCheck)
+TEST_MAIN(TestDrawingCheck)
 #include "tst_drawingcheck.moc"

@@ -3,6 +3,7 @@
 #include "antennas/calc/ehantenna.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QGroupBox>
@@ -10,8 +11,7 @@
 namespace {
 using screen::dotted;
 using screen::inked;
-constexpr const char *missing = "MANCANO DATI", *attention = "  ATTENZIONE",
-                     *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI", *error = "MESSAGGIO DI ERRORE";
+constexpr const char *attention = "  ATTENZIONE";
 
 } // namespace
 
@@ -384,5 +384,5 @@ class TestEhAntenna : public WindowTestCase {
     void extremesShowWhole() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestEhAntenna)
+TEST_MAIN(TestEhAntenna)
 #include "tst_ehantenna.moc"

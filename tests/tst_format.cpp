@@ -2,6 +2,7 @@
 // (Debian's package clang-format) lays it out; each file that differs is
 // named. Another version lays some lines out otherwise, and a machine
 // without clang-format cannot tell: both skip, ./test needs neither.
+#include "testprogram.h"
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -63,5 +64,5 @@ class TestFormat : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TestFormat)
+TEST_APPLESS_MAIN(TestFormat)
 #include "tst_format.moc"

@@ -7,6 +7,7 @@
 #include "common/printing.h"
 #include "common/schematic.h"
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
@@ -201,7 +202,7 @@ class TestForms : public QObject {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("BT_OPEN_WINDOW", window);
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {"openTheWindowNamed"});
+        child.start(thisTestProgram(), {"openTheWindowNamed"});
         QVERIFY(child.waitForFinished(60000));
         const QString said = QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 1,
@@ -785,5 +786,5 @@ class TestForms : public QObject {
     }
 };
 
-QTEST_MAIN(TestForms)
+TEST_MAIN(TestForms)
 #include "tst_forms.moc"

@@ -2,6 +2,7 @@
 #include "extremerows.h"
 #include "lines/calc/gammahairpin.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QGroupBox>
@@ -311,5 +312,5 @@ class TestGammaHairpin : public WindowTestCase {
     void smallPartsShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestGammaHairpin)
+TEST_MAIN(TestGammaHairpin)
 #include "tst_gammahairpin.moc"

@@ -7,6 +7,7 @@
 #include "common/calc/verdict.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -433,5 +434,5 @@ class TestHelixDish : public WindowTestCase {
     void dishSlipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestHelixDish)
+TEST_MAIN(TestHelixDish)
 #include "tst_helixdish.moc"

@@ -5,6 +5,7 @@
 #include "filters/calc/impedance3.h"
 #include "filters/calc/rlcimpedance.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -693,5 +694,5 @@ class TestImpedance : public WindowTestCase {
     void smallFiguresKeepTwoDigits() { checkShownLine(); }
 };
 
-QTEST_MAIN(TestImpedance)
+TEST_MAIN(TestImpedance)
 #include "tst_impedance.moc"

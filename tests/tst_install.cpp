@@ -2,6 +2,7 @@
 // one's own puts the program, its desktop entry and its icon in their
 // freedesktop places; the entry is valid, names the installed program and
 // its icon, and the program starts from it and shows its main window.
+#include "testprogram.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -134,5 +135,5 @@ class TestInstall : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestInstall)
+TEST_GUILESS_MAIN(TestInstall)
 #include "tst_install.moc"

@@ -2,6 +2,7 @@
 #include "levels/calc/internalresistance.h"
 #include "levels/internalresistance.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -91,5 +92,5 @@ class TestInternalResistance : public WindowTestCase {
     void refusals() { checkRefusal(); }
 };
 
-QTEST_MAIN(TestInternalResistance)
+TEST_MAIN(TestInternalResistance)
 #include "tst_internalresistance.moc"

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QTextStream>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -450,6 +451,7 @@ void walkNamespaceScope(const QString &source, const std::function<void(const St
 struct FileLocal {
     QString name;
     int line;
+    QString takenFrom = {}; // "using x::name": x::name
 };
 QList<FileLocal> fileLocalNames(const QString &source) {
     static const QRegularExpression internal(QStringLiteral("^(?:static|const|constexpr)\\b"));
@@ -468,6 +470,66 @@ QList<FileLocal> fileLocalNames(const QString &source) {
             if (const auto m = define.match(text); m.hasMatch())
                 out.push_back({"#define " + m.captured(1), line});
         });
+    return out;
+}
+
+// What one test file gives the files compiled and linked with it: the test
+// files are compiled in batches and linked into one program, so every name
+// one declares outside a class or a function, whatever its linkage (its test
+// class, its helpers, a name it takes in with "using x::name", a macro, a
+// type it declares to QMetaType) stands in that file alone. "using
+// namespace" outside a function is refused as in the program.
+QList<FileLocal> namesOfATestFile(QString source) {
+    static const QRegularExpression entry(
+        QStringLiteral("^\\s*(?:TEST_\\w*MAIN|Q_DECLARE_METATYPE)\\(([^)]*)\\).*$"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression usingName(QStringLiteral("^using\\s+[\\w:]*::(\\w+)$"));
+    static const QRegularExpression usingNamespace(QStringLiteral("^using\\s+namespace\\s+([\\w:]+)$"));
+    static const QRegularExpression define(QStringLiteral("^\\s*#\\s*define\\s+(\\w+)"));
+    static const QRegularExpression nextDeclarator(QStringLiteral("^\\s*[*&\\s]*(\\w+)\\s*[=\\[{]"));
+    QList<FileLocal> out;
+    // The entry and the metatype declarations end without a semicolon: taken
+    // apart, so the walk reads the statement after them whole.
+    for (auto m = entry.globalMatch(source); m.hasNext();) {
+        const auto match = m.next();
+        const int line = int(source.left(match.capturedStart()).count('\n')) + 1;
+        if (match.captured().contains(QLatin1String("Q_DECLARE_METATYPE")))
+            out.push_back({"Q_DECLARE_METATYPE(" + match.captured(1).trimmed() + ")", line});
+        source.replace(match.capturedStart(), match.capturedLength(), QString(match.capturedLength(), ' '));
+    }
+    walkNamespaceScope(
+        source,
+        [&](const Statement &s) {
+            if (s.scope == Scope::Other) return;
+            if (const auto m = usingNamespace.match(s.text); m.hasMatch())
+                return out.push_back({"using namespace " + m.captured(1), s.line});
+            if (const auto m = usingName.match(s.text); m.hasMatch())
+                return out.push_back({m.captured(1), s.line, s.text.mid(5).simplified()});
+            if (s.opensBlock && s.text.startsWith(QLatin1String("namespace"))) return;
+            const QString name = declaredName(s.text);
+            if (name.isEmpty()) return;
+            out.push_back({name, s.line});
+            // "const char *a = ..., *b = ...": the names after the first.
+            if (s.opensBlock || !s.text.contains('=')) return;
+            int depth = 0;
+            qsizetype from = -1;
+            const QString text = s.text + ',';
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar c = text[i];
+                if (c == '(' || c == '{' || c == '[' || c == '<') ++depth;
+                if (c == ')' || c == '}' || c == ']' || c == '>') --depth;
+                if (c != ',' || depth != 0) continue;
+                if (from >= 0)
+                    if (const auto m = nextDeclarator.match(text.mid(from, i - from)); m.hasMatch())
+                        out.push_back({m.captured(1), s.line});
+                from = i + 1;
+            }
+        },
+        [&](const QString &text, int line) {
+            if (const auto m = define.match(text); m.hasMatch())
+                out.push_back({"#define " + m.captured(1), line});
+        });
+    std::sort(out.begin(), out.end(), [](const FileLocal &a, const FileLocal &b) { return a.line < b.line; });
     return out;
 }
 
@@ -615,6 +677,15 @@ QMap<QString, QStringList> librariesOfTheProgram() {
     return libraries;
 }
 
+// The test files that compile in batches and link into one program: every
+// test program but this one, and their main().
+QStringList testProgramFiles() {
+    QStringList files{"tests/testmain.cpp"};
+    for (const QString &name : QDir(root + "/tests").entryList({"tst_*.cpp"}, QDir::Files, QDir::Name))
+        if (name != QLatin1String("tst_layers.cpp")) files << "tests/" + name;
+    return files;
+}
+
 QString textOf(const QString &relative) {
     QFile file(root + "/" + relative);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -735,6 +806,64 @@ class TestLayers : public QObject {
         QVERIFY2(files > 100, "the sources were found");
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
     }
+    // The test files compile in batches too, and link into one program: each
+    // name one declares outside a class or a function is given by that file
+    // alone, whatever its linkage; a macro too, as it reaches the files
+    // batched after it. Each fault named with both files and their lines.
+    void testFilesGiveEachNameOnce() {
+        QStringList faults;
+        QMap<QString, QString> givenBy;
+        QMap<QString, QString> takenFrom;
+        const QStringList files = testProgramFiles();
+        for (const QString &file : files)
+            for (const FileLocal &local : namesOfATestFile(textOf(file))) {
+                const QString where = QStringLiteral("%1:%2").arg(file).arg(local.line);
+                if (local.name.startsWith(QLatin1String("using namespace ")))
+                    faults << QStringLiteral("%1: %2 reaches the files compiled after it")
+                                  .arg(where, local.name);
+                else if (givenBy.value(local.name).startsWith(file + ':'))
+                    continue; // an overload of the file's own
+                else if (!local.takenFrom.isEmpty() && takenFrom.value(local.name) == local.takenFrom)
+                    continue; // the same name taken in again: the same thing
+                else if (givenBy.contains(local.name))
+                    faults << QStringLiteral("%1: %2 is given by %3 too; the test files compile and link "
+                                             "together, so each gives a name of its own (or the kit gives "
+                                             "it to all)")
+                                  .arg(where, local.name, givenBy[local.name]);
+                else
+                    givenBy.insert(local.name, where), takenFrom.insert(local.name, local.takenFrom);
+            }
+        QVERIFY2(files.size() > 50, "the test files were found");
+        for (const QString &fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 names given twice, listed above").arg(faults.size())));
+    }
+    void namesOfATestFileAreFound_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("helpers of any linkage, a taken name, a macro")
+            << "namespace {\nusing screen::dotted;\nconstexpr const char *missing = \"M\", *other = \"O\";\n"
+               "bool shown(QWidget *w) { return w; }\n}\nstatic int count = 0;\nbool open(int) { return "
+               "true; }\n"
+               "#define STEPS \"a;b\"\nusing namespace circuit;\n"
+            << QStringList{"dotted", "missing", "other",         "shown",
+                           "count",  "open",    "#define STEPS", "using namespace circuit"};
+        QTest::newRow("the test class, its metatypes and its entry")
+            << "Q_DECLARE_METATYPE(Verdict)\nclass TestZener : public WindowTestCase {\n    Q_OBJECT\n"
+               "    void f() { int local = 1; }\n};\nstatic int runZener(int argc, char **argv) {\n    "
+               "return "
+               "0;\n}\nTEST_MAIN(TestZener)\n#include \"tst_zener.moc\"\n"
+            << QStringList{"Q_DECLARE_METATYPE(Verdict)", "TestZener", "runZener"};
+    }
+    void namesOfATestFileAreFound() {
+        QFETCH(QString, source);
+        QFETCH(QStringList, names);
+        QStringList found;
+        for (const FileLocal &local : namesOfATestFile(source))
+            found << local.name;
+        QCOMPARE(found, names);
+    }
     // Every file includes the headers of the tree whose names it uses, or a
     // header that includes them: a file batched after one that includes the
     // header would build without, and fail alone or when the batches shift.
@@ -751,9 +880,16 @@ class TestLayers : public QObject {
                      headers["common/schematic.h"].types.contains("Schematic"),
                  "the kit's headers were read");
         const HeaderIndex index = indexOf(headers);
+        // The test files compile in batches as well, with the tests' headers.
+        const QStringList tests = testProgramFiles();
+        for (const QString &name : QDir(root + "/tests").entryList({"*.h"}, QDir::Files, QDir::Name))
+            headers.insert("tests/" + name, declarationsOf(textOf("tests/" + name)));
+        const HeaderIndex testIndex = indexOf(headers);
         QStringList faults;
-        for (const QString &file : files)
-            for (const Unincluded &u : unincludedNames(textOf(file), headersReached(file), index))
+        for (const QString &file : files + tests)
+            for (const Unincluded &u :
+                 unincludedNames(textOf(file), headersReached(file),
+                                 file.startsWith(QLatin1String("tests/")) ? testIndex : index))
                 faults << QStringLiteral(
                               "%1: uses %2 of %3 without including it (#include \"%3\"); it builds "
                               "only while a file batched before it includes the header")

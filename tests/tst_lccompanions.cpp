@@ -2,10 +2,9 @@
 // button moves its own window and places the designer, also when the
 // designer is already open.
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QtTest>
-
-namespace {} // namespace
 
 class TestLcCompanions : public QObject {
     Q_OBJECT
@@ -77,5 +76,5 @@ class TestLcCompanions : public QObject {
     }
 };
 
-QTEST_MAIN(TestLcCompanions)
+TEST_MAIN(TestLcCompanions)
 #include "tst_lccompanions.moc"

@@ -10,6 +10,7 @@
 #include "filters/calc/lowpass2.h"
 #include "filters/calc/notchfilters.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QTemporaryDir>
@@ -17,16 +18,12 @@
 #include <cmath>
 
 namespace {
-const QString Micro = QString(MicroSign);
 
 // Opens a window and takes the steps: "field=text" types, a bare name clicks.
 Form *afterSteps(const QString &window, const QStringList &steps) {
     Form *w = openForm<Form>(window);
     takeSteps(w, steps);
     return w;
-}
-bool shown(QWidget *w, const char *name) {
-    return child(w, QString::fromUtf8(name))->isVisibleTo(w);
 }
 // A print of the window into a PDF file: one page holding an image.
 void checkPrintsOnePageWithAnImage(Form *w, const char *printButton) {
@@ -741,5 +738,5 @@ class TestLcFilters : public WindowTestCase {
     void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestLcFilters)
+TEST_MAIN(TestLcFilters)
 #include "tst_lcfilters.moc"

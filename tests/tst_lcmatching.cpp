@@ -5,19 +5,17 @@
 #include "extremerows.h"
 #include "filters/calc/lcmatching.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
 
 namespace {
-void compute(QWidget *w, const QString &f, const QString &zin, const QString &zout) {
+void computeMatch(QWidget *w, const QString &f, const QString &zin, const QString &zout) {
     type(w, "txtfrequenza", f);
     type(w, "txtinput", zin);
     type(w, "txtoutput", zout);
     click(w, "cmdcalcola");
-}
-bool shown(QWidget *w, const char *name) {
-    return child(w, QString::fromUtf8(name))->isVisibleTo(w);
 }
 QStringList impedanceCaptions(QWidget *w) {
     return {labelText(w, "lblzin"), labelText(w, "lblzout"), labelText(w, "lblzin1"),
@@ -90,7 +88,7 @@ class TestLcMatching : public WindowTestCase {
         const QString micro = QString(MicroSign);
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmadattatoriLC");
-        compute(w, "7", zin, zout);
+        computeMatch(w, "7", zin, zout);
         QVERIFY(alerts.alerts.empty());
         QVERIFY(!shown(w, "Label1"));
         QVERIFY(shown(w, "Frame1"));
@@ -114,7 +112,7 @@ class TestLcMatching : public WindowTestCase {
         QCOMPARE(impedanceCaptions(w), QStringList({"Zin", "Zout", "Zin", "Zout"}));
         QVERIFY(shown(w, "Image1") && shown(w, "Image2") && !shown(w, "Image3") && !shown(w, "Image4"));
         for (const char *edited : {"txtfrequenza", "txtinput", "txtoutput"}) {
-            compute(w, "7", "200", "50.5");
+            computeMatch(w, "7", "200", "50.5");
             type(w, edited, field(w, edited)->text() + "1");
             QVERIFY(shown(w, "Label1"));
             QVERIFY(!shown(w, "Frame1"));
@@ -127,10 +125,10 @@ class TestLcMatching : public WindowTestCase {
     void refusals() {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmadattatoriLC");
-        compute(w, "7", "50", "200");
+        computeMatch(w, "7", "50", "200");
         // Missing data: the explanation goes, the frame (hidden by the edit) stays hidden.
         button(w, "cmdesci")->setFocus();
-        compute(w, "", "50", "200");
+        computeMatch(w, "", "50", "200");
         QCOMPARE(alerts.last().text, QString("MANCANO UNO O PIU' DATI"));
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
@@ -139,13 +137,13 @@ class TestLcMatching : public WindowTestCase {
 
         // A negative product: only the explanation goes.
         alerts.clear();
-        compute(w, "7", "-50", "200");
+        computeMatch(w, "7", "-50", "200");
         QVERIFY(alerts.alerts.empty());
         QVERIFY(!shown(w, "Label1"));
         QVERIFY(!shown(w, "Frame1"));
 
         // Equal impedances after a computation: the results go.
-        compute(w, "7", "50", "200");
+        computeMatch(w, "7", "50", "200");
         type(w, "txtoutput", "50");
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString("NON OCCORRE ADATTAMENTO"));
@@ -157,7 +155,7 @@ class TestLcMatching : public WindowTestCase {
 
         // Two negatives stop as one does: nothing shown, the captions left as they were.
         alerts.clear();
-        compute(w, "7", "-50", "-200");
+        computeMatch(w, "7", "-50", "-200");
         QVERIFY(alerts.alerts.empty());
         QVERIFY(!shown(w, "Frame1"));
         QCOMPARE(impedanceCaptions(w), QStringList({"zin", "zout", "zin", "zout"}));
@@ -194,7 +192,7 @@ class TestLcMatching : public WindowTestCase {
         QFETCH(QStringList, values);
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmadattatoriLC");
-        compute(w, f, zin, zout);
+        computeMatch(w, f, zin, zout);
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(QStringList({labelText(w, "lblc1"), labelText(w, "lbll1"), labelText(w, "lblc2"),
                               labelText(w, "lbll2")}),
@@ -224,5 +222,5 @@ class TestLcMatching : public WindowTestCase {
     void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestLcMatching)
+TEST_MAIN(TestLcMatching)
 #include "tst_lcmatching.moc"

@@ -4,6 +4,7 @@
 #include "levels/calc/ledresistor.h"
 #include "levels/ledresistor.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -129,5 +130,5 @@ class TestLedResistor : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestLedResistor)
+TEST_MAIN(TestLedResistor)
 #include "tst_ledresistor.moc"

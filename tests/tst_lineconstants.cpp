@@ -4,6 +4,7 @@
 #include "extremerows.h"
 #include "lines/calc/lineconstants.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -444,5 +445,5 @@ class TestLineConstants : public WindowTestCase {
     void smallValuesShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestLineConstants)
+TEST_MAIN(TestLineConstants)
 #include "tst_lineconstants.moc"

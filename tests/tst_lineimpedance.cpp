@@ -3,11 +3,10 @@
 #include "extremerows.h"
 #include "lines/calc/lineimpedance.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
-
-Q_DECLARE_METATYPE(Verdict)
 
 namespace {
 bool near(QRgb pixel, const QColor &colour) {
@@ -317,5 +316,5 @@ class TestLineImpedance : public WindowTestCase {
     void impedancesBelowAnyLine() { checkRefusal(); }
 };
 
-QTEST_MAIN(TestLineImpedance)
+TEST_MAIN(TestLineImpedance)
 #include "tst_lineimpedance.moc"

@@ -3,11 +3,10 @@
 #include "antennas/calc/loading.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
+#include "testprogram.h"
 
 namespace {
 using screen::inked;
-constexpr const char *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
-                     *error = "MESSAGGIO DI ERRORE", *advice = "MESSAGGIO DI AVVISO";
 
 bool inkedPx(const QImage &ink, QPoint joint, int dx, int dy) {
     const QPoint p = QPoint(px(joint.x()), px(joint.y())) + QPoint(dx, dy);
@@ -617,5 +616,5 @@ class TestLoading : public QObject {
     void extremesShowWhole() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestLoading)
+TEST_MAIN(TestLoading)
 #include "tst_loading.moc"

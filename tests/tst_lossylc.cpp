@@ -5,6 +5,7 @@
 #include "extremerows.h"
 #include "filters/calc/lossylc.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -13,7 +14,7 @@
 Q_DECLARE_METATYPE(LossyLcInputs)
 
 namespace {
-void compute(QWidget *w, const QStringList &inputs) {
+void computeLossy(QWidget *w, const QStringList &inputs) {
     const char *fields[] = {"txtf", "txtl", "txtc", "txtr", "txtw"};
     for (int i = 0; i < 5; ++i)
         type(w, fields[i], inputs.value(i));
@@ -187,7 +188,7 @@ class TestLossyLc : public WindowTestCase {
         QCOMPARE(labelText(w, "lblvl"), QString("induttanza"));
         QCOMPARE(labelText(w, "lblvc"), QString("condensatore"));
         QCOMPARE(field(w, "txtr")->text(), QString("0.2"));
-        compute(w, inputs);
+        computeLossy(w, inputs);
         QVERIFY(alerts.alerts.empty());
         for (int i = 0; i < 9; ++i)
             QCOMPARE(labelText(w, resultNames[i]), lines[i]);
@@ -269,7 +270,7 @@ class TestLossyLc : public WindowTestCase {
         AlertRecorder alerts;
         Forms::open(window, Mode::Modeless);
         Form *w = FormRegistry::instance().openInstance(window);
-        compute(w, inputs);
+        computeLossy(w, inputs);
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblvl"), coil);
         QCOMPARE(labelText(w, "lblvc"), capacitor);
@@ -314,5 +315,5 @@ class TestLossyLc : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestLossyLc)
+TEST_MAIN(TestLossyLc)
 #include "tst_lossylc.moc"

@@ -4,6 +4,7 @@
 #include "common/calc/faults.h"
 #include "common/calc/wireloss.h"
 #include "extremerows.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QDate>
@@ -12,8 +13,6 @@
 namespace {
 using screen::dotted;
 
-constexpr const char *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
-                     *error = "MESSAGGIO DI ERRORE";
 } // namespace
 
 // The circle of 100 cm computed, before a refusal that leaves its results as they were.
@@ -276,5 +275,5 @@ class TestMagneticLoop : public WindowTestCase {
     void thinWireLossAboveDc() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestMagneticLoop)
+TEST_MAIN(TestMagneticLoop)
 #include "tst_magneticloop.moc"

@@ -5,6 +5,7 @@
 #include "app/picturedrawing.h"
 #include "app/pictures.h"
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QMenuBar>
 #include <QtTest>
@@ -245,5 +246,5 @@ class TestMainWindow : public QObject {
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

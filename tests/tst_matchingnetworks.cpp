@@ -6,6 +6,7 @@
 // figures.
 #include "circuitmodel.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -14,7 +15,20 @@
 #include <numbers>
 #include <vector>
 
-using namespace circuit;
+using circuit::bridged;
+using circuit::capacitor;
+using circuit::cascade;
+using circuit::Complex;
+using circuit::deepestPoint;
+using circuit::inductor;
+using circuit::line;
+using circuit::omega;
+using circuit::parallel;
+using circuit::seriesArm;
+using circuit::shuntArm;
+using circuit::swr;
+using circuit::transformer;
+using circuit::TwoPort;
 
 namespace {
 
@@ -24,7 +38,7 @@ double shownNumber(QWidget *w, const QString &label) {
 }
 
 // Types "field=text" steps and presses the button, with no message box.
-void compute(QWidget *w, const QStringList &steps, const char *button = "cmdcalcola") {
+void computeQuietly(QWidget *w, const QStringList &steps, const char *button = "cmdcalcola") {
     AlertRecorder alerts;
     takeSteps(w, steps);
     click(w, QString::fromLatin1(button));
@@ -236,7 +250,7 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(double, zi);
         QFETCH(double, zo);
         auto *w = openForm<Form>(window);
-        compute(w, {"txtRH=" + QString::number(zi), "txtRL=" + QString::number(zo)});
+        computeQuietly(w, {"txtRH=" + QString::number(zi), "txtRL=" + QString::number(zo)});
         const bool balanced = window.endsWith("bilanciata");
         const TwoPort pad =
             cascade({seriesHalves(shownNumber(w, "lblR1"), balanced ? shownNumber(w, "lblR1a") : 0),
@@ -271,7 +285,7 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(double, zo);
         QFETCH(QString, ld);
         auto *w = openForm<Form>(window);
-        compute(w, {"txtZI=" + QString::number(zi), "txtZO=" + QString::number(zo), "txtLD=" + ld});
+        computeQuietly(w, {"txtZI=" + QString::number(zi), "txtZO=" + QString::number(zo), "txtLD=" + ld});
         const bool balanced = window.endsWith("bilanciate");
         auto lower = [&](const char *label) { return balanced ? shownNumber(w, label) : 0.0; };
         const TwoPort t = cascade({seriesHalves(shownNumber(w, "lblR1T"), lower("lblR1Ta")),
@@ -307,7 +321,7 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(double, r0);
         QFETCH(QString, loss);
         auto *w = openForm<Form>("frmretiaTponte");
-        compute(w, {"txtR0=" + QString::number(r0), "txtattenuazione=" + loss});
+        computeQuietly(w, {"txtR0=" + QString::number(r0), "txtattenuazione=" + loss});
         // The bridge runs from the input terminal over both series arms to
         // the output terminal.
         const TwoPort t = cascade({seriesArm(shownNumber(w, "lblR1")), shuntArm(shownNumber(w, "lblR2")),
@@ -332,7 +346,7 @@ class TestMatchingNetworks : public WindowTestCase {
         QStringList steps{"txtimpedenza=" + z};
         for (int i = 0; i < 4; ++i)
             steps << QStringLiteral("txtdb%1=%2").arg(i + 1).arg(losses[i]);
-        compute(w, steps);
+        computeQuietly(w, steps);
         const double r0 = z.toDouble();
         TwoPort tRow, piRow;
         double total = 0;
@@ -377,8 +391,8 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(double, zin);
         QFETCH(double, zout);
         auto *w = openForm<Form>("frmadattatoriLC");
-        compute(w, {"txtfrequenza=" + f, "txtinput=" + QString::number(zin),
-                    "txtoutput=" + QString::number(zout)});
+        computeQuietly(w, {"txtfrequenza=" + f, "txtinput=" + QString::number(zin),
+                           "txtoutput=" + QString::number(zout)});
         const double hz = f.toDouble() * 1e6;
         const Complex c1 = capacitor(picofarads(shownNumber(w, "lblc1")), hz),
                       l1 = inductor(microhenries(shownNumber(w, "lbll1")), hz),
@@ -421,8 +435,8 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(double, r);
         QFETCH(double, x);
         auto *w = openForm<Form>("frmreteadattamento");
-        compute(w, {"txtfrequenza=" + f, "txtresistenza=" + QString::number(r),
-                    "txtreattanza=" + QString::number(x)});
+        computeQuietly(w, {"txtfrequenza=" + f, "txtresistenza=" + QString::number(r),
+                           "txtreattanza=" + QString::number(x)});
         const double hz = f.toDouble() * 1e6;
         const TwoPort network = cascade({shuntArm(capacitor(picofarads(shownNumber(w, "lblc")), hz)),
                                          seriesArm(inductor(microhenries(shownNumber(w, "lbll")), hz))});
@@ -459,7 +473,7 @@ class TestMatchingNetworks : public WindowTestCase {
     void valvePiNetwork() {
         QFETCH(QStringList, steps);
         auto *w = openForm<Form>("frmadattimppassabasso");
-        compute(w, steps);
+        computeQuietly(w, steps);
         const double hz = field(w, "txtfrequenza")->text().toDouble() * 1e6;
         const double zin = shownNumber(w, "lblzin"), zout = shownNumber(w, "lblzout");
         const double constantShort = 1e6 / (2 * std::numbers::pi) / 159000 - 1;
@@ -518,7 +532,7 @@ class TestMatchingNetworks : public WindowTestCase {
     void hairpin() {
         QFETCH(QStringList, steps);
         auto *w = openForm<Form>("frmhairpin");
-        compute(w, steps);
+        computeQuietly(w, steps);
         const auto typed = [&](const char *name) { return field(w, name)->text().toDouble(); };
         const double hz = typed("txtfrequenza") * 1e6, ra = typed("txtRA"), rs = typed("txtRS");
         const Complex antenna(ra, -std::sqrt(ra * (rs - ra)));
@@ -570,7 +584,7 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(QStringList, steps);
         auto *w = openForm<Form>("frmadattatoritoroidali");
         auto *cores = control<QComboBox>(w, "cmbnucleo");
-        compute(w, QStringList{QStringLiteral("cmbnucleo#%1").arg(cores->findText(core))} + steps);
+        computeQuietly(w, QStringList{QStringLiteral("cmbnucleo#%1").arg(cores->findText(core))} + steps);
         const double al = cores->currentData().toInt();
         const auto typed = [&](const char *name) { return field(w, name)->text().toDouble(); };
         const double hz = typed("txtfrequenza") * 1e6, za = typed("txtimpantenna"), zc = typed("txtimpcavo");
@@ -620,7 +634,7 @@ class TestMatchingNetworks : public WindowTestCase {
     void gammaMatch() {
         QFETCH(double, f);
         auto *w = openForm<Form>("frmgammamatch");
-        compute(w, {"txtfrequenza=" + QString::number(f)});
+        computeQuietly(w, {"txtfrequenza=" + QString::number(f)});
         const double hz = f * 1e6, wavelength = 299.792458 / f;
         const double rodM = shownNumber(w, "lbllunghezza") / 100,
                      spacingM = shownNumber(w, "lbldistanza") / 100;
@@ -724,8 +738,8 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(QString, f);
         QFETCH(double, za);
         auto *w = openForm<Form>("frmadattatori");
-        compute(w, {QStringLiteral("Option1_%1").arg(cable), "txtf=" + f,
-                    "txtimpantenna=" + QString::number(za)});
+        computeQuietly(w, {QStringLiteral("Option1_%1").arg(cable), "txtf=" + f,
+                           "txtimpantenna=" + QString::number(za)});
         const double z0 = cable == 0 ? 52 : 75, vf = cable == 0 ? 0.66 : 0.8;
         QCOMPARE(shownNumber(w, "lblimplinea"), z0);
         const double metres = shownNumber(w, "lbllunghezza");
@@ -863,10 +877,10 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(QString, f);
         QFETCH(double, d1);
         auto *w = openForm<Form>("frmtrasformatubi");
-        compute(w, {"txtzant=" + QString::number(za), "txtfrequenza=" + f});
+        computeQuietly(w, {"txtzant=" + QString::number(za), "txtfrequenza=" + f});
         const double asked = shownNumber(w, "lblimprichiesta");
         const double d2 = std::round(d1 / std::pow(10, asked / 138) * 100) / 100;
-        compute(w, {"txtd1=" + QString::number(d1), "txtd2=" + QString::number(d2)}, "cmdcalcola1");
+        computeQuietly(w, {"txtd1=" + QString::number(d1), "txtd2=" + QString::number(d2)}, "cmdcalcola1");
         const double obtained = shownNumber(w, "lblimpottenuta"),
                      centimetres = shownNumber(w, "lbllunghezza");
         QCOMPARE(shownNumber(w, "lbllung"), centimetres);
@@ -924,7 +938,7 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(QStringList, steps);
         QFETCH(double, f1);
         auto *w = openForm<Form>(window);
-        compute(w, steps);
+        computeQuietly(w, steps);
         double uh, pf;
         if (window == "frmmultigammaott") {
             uh = shownNumber(w, "lblinduttanza");
@@ -968,7 +982,7 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(double, f1);
         QFETCH(double, f2);
         auto *w = openForm<Form>("frmtrappolalineare");
-        compute(w, {"txtf1=" + QString::number(f1), "txtf2=" + QString::number(f2)});
+        computeQuietly(w, {"txtf1=" + QString::number(f1), "txtf2=" + QString::number(f2)});
         const Part length = shownPart(w, "lbll", 0.01), pf = shownPart(w, "lblc", 1e-12);
         QCOMPARE(shownNumber(w, "lblll"), length.value * 100);
         const auto blocking = [&](double wireMm) {
@@ -1023,7 +1037,7 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(double, f1);
         QFETCH(bool, tuned);
         auto *w = openForm<Form>("frmantcoaxmulti");
-        compute(w, QStringList{QStringLiteral("Option1_%1").arg(cable)} + steps);
+        computeQuietly(w, QStringList{QStringLiteral("Option1_%1").arg(cable)} + steps);
         const double uh = shownNumber(w, "lblimpedenza"), pf = shownNumber(w, "lblcap");
         const double said = shownNumber(w, "lblfrequenza");
         const double resonance = trapResonance(microhenries(uh), picofarads(pf), said * 1e6) / 1e6;
@@ -1107,7 +1121,7 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(double, heightM);
         QFETCH(double, diameterCm);
         auto *w = openForm<Form>(window);
-        compute(w, steps);
+        computeQuietly(w, steps);
         const double z0 = 60 * (std::log(4 * heightM * 100 / diameterCm) - 1);
         // The radiator's reactance at its base, with its top open or loaded.
         const auto baseReactance = [&](double hz, Complex top) {
@@ -1115,8 +1129,8 @@ class TestMatchingNetworks : public WindowTestCase {
             return std::isinf(top.imag()) ? (radiator.a / radiator.c).imag()
                                           : radiator.inputImpedance(top).imag();
         };
-        const auto resonance = [&](const std::function<double(double hz)> &reactance) {
-            return deepestPoint([&](double hz) { return std::abs(reactance(hz)); }, f * 0.7e6, f * 1.3e6) /
+        const auto resonance = [&](const std::function<double(double hz)> &reactanceAt) {
+            return deepestPoint([&](double hz) { return std::abs(reactanceAt(hz)); }, f * 0.7e6, f * 1.3e6) /
                    1e6;
         };
         QStringList figures;
@@ -1181,8 +1195,8 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(double, f);
         QFETCH(double, heightM);
         auto *w = openForm<Form>("frmcaricoauto");
-        compute(w, {"txtf=" + QString::number(f), "txtlungantenna=" + QString::number(heightM),
-                    "txtdiamant=30", "txtdiambobina=50", "txtlungL1=25", "txtlungL2=80"});
+        computeQuietly(w, {"txtf=" + QString::number(f), "txtlungantenna=" + QString::number(heightM),
+                           "txtdiamant=30", "txtdiambobina=50", "txtlungL1=25", "txtlungL2=80"});
         const double turns = shownNumber(w, "lblspireL1");
         const double henries = 1e-6 * std::pow(5 * turns, 2) / (45.72 * 5 + 101.6 * 2.5);
         const double x1 = omega(f * 1e6) * henries, r = std::pow(24 * heightM * f / 299.792458, 2);
@@ -1245,8 +1259,8 @@ class TestMatchingNetworks : public WindowTestCase {
         QFETCH(double, a);
         QFETCH(double, b);
         auto *w = openForm<Form>(window);
-        compute(w, {"txtfrequenza=" + QString::number(f), "txtdiametro=" + QString::number(d),
-                    "txtdistanza=" + QString::number(a), "txtlunghezza=" + QString::number(b)});
+        computeQuietly(w, {"txtfrequenza=" + QString::number(f), "txtdiametro=" + QString::number(d),
+                           "txtdistanza=" + QString::number(a), "txtlunghezza=" + QString::number(b)});
         const Part coil = shownPart(w, "lblinduttanza", 1e-6);
         const double quarter = 234 * 0.3048 / f, outer = (window == "frmtrappolata" ? b / 2 : b) - a;
         const double dm = d / 1000;
@@ -1280,5 +1294,5 @@ class TestMatchingNetworks : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestMatchingNetworks)
+TEST_MAIN(TestMatchingNetworks)
 #include "tst_matchingnetworks.moc"

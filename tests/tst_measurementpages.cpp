@@ -2,6 +2,7 @@
 // maximised every time, and close from their button.
 #include "levels/measurementpages.h"
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QtTest>
 
@@ -80,5 +81,5 @@ class TestMeasurementPages : public QObject {
     }
 };
 
-QTEST_MAIN(TestMeasurementPages)
+TEST_MAIN(TestMeasurementPages)
 #include "tst_measurementpages.moc"

@@ -4,6 +4,7 @@
 #include "extremerows.h"
 #include "levels/calc/metershunt.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -156,5 +157,5 @@ class TestMeterShunt : public WindowTestCase {
     void multiplierCursor() { checkRefusal(); }
 };
 
-QTEST_MAIN(TestMeterShunt)
+TEST_MAIN(TestMeterShunt)
 #include "tst_metershunt.moc"

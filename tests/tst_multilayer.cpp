@@ -5,6 +5,7 @@
 #include "common/calc/faults.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -916,5 +917,5 @@ class TestMultilayer : public WindowTestCase {
     void fewerThanOneTurnRefused() { checkRefusal(); }
 };
 
-QTEST_MAIN(TestMultilayer)
+TEST_MAIN(TestMultilayer)
 #include "tst_multilayer.moc"

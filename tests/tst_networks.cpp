@@ -7,6 +7,7 @@
 // (matching networks, pads and traps have theirs in tst_matchingnetworks).
 #include "circuitmodel.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -15,7 +16,19 @@
 #include <vector>
 
 namespace {
-using namespace circuit;
+using circuit::capacitor;
+using circuit::cascade;
+using circuit::crossing;
+using circuit::deepestPoint;
+using circuit::inductor;
+using circuit::inParallel;
+using circuit::parallel;
+using circuit::resistor;
+using circuit::series;
+using circuit::seriesArm;
+using circuit::shuntArm;
+using circuit::swr;
+using circuit::TwoPort;
 
 // Half power: the "3 dB" of a cut-off.
 const double HalfPowerDb = 10 * std::log10(2.0);
@@ -90,7 +103,7 @@ void checkNotchAt(const QString &what, const std::function<double(double)> &resp
     QVERIFY2(std::abs(deepest / target - 1) <= 0.02, qPrintable(seen));
 }
 
-Form *afterSteps(const QString &window, const QString &steps) {
+Form *afterStepsText(const QString &window, const QString &steps) {
     Form *w = reopen(window);
     takeSteps(w, steps.split(QLatin1Char(';')));
     return w;
@@ -101,8 +114,8 @@ using Builder = std::function<TwoPort(const std::vector<double> &, double hz)>;
 
 // The lowest and highest a measure takes with every part anywhere within half
 // a unit of its last shown digit: the corners of that box.
-std::pair<double, double> overRounding(const std::vector<Shown> &parts, const Builder &build, double hz,
-                                       const std::function<double(const TwoPort &)> &measure) {
+std::pair<double, double> spanOverRounding(const std::vector<Shown> &parts, const Builder &build, double hz,
+                                           const std::function<double(const TwoPort &)> &measure) {
     double low = INFINITY, high = -INFINITY;
     const size_t corners = size_t(1) << parts.size();
     for (size_t k = 0; k < corners; ++k) {
@@ -115,7 +128,7 @@ std::pair<double, double> overRounding(const std::vector<Shown> &parts, const Bu
     return {low, high};
 }
 
-std::vector<double> valuesOf(const std::vector<Shown> &parts) {
+std::vector<double> shownValues(const std::vector<Shown> &parts) {
     std::vector<double> v;
     for (const Shown &p : parts)
         v.push_back(p.value);
@@ -156,7 +169,7 @@ Cell designCell(const QString &window, bool pi, double ohms, double megahertz, b
                               .arg(pi ? "Image1" : "Image2")
                               .arg(megahertz)
                               .arg(ohms);
-    Form *w = asOpened ? FormRegistry::instance().openInstance(window) : afterSteps(window, steps);
+    Form *w = asOpened ? FormRegistry::instance().openInstance(window) : afterStepsText(window, steps);
     if (asOpened) takeSteps(w, steps.split(QLatin1Char(';')));
     const bool lowPass = window == QLatin1String("frmpassabasso");
     Cell cell{{read(w, "lblinduttanza:microHENRY:0"), read(w, "lblcapacità:picoFARAD:0")},
@@ -218,7 +231,7 @@ class TestNetworks : public WindowTestCase {
         const bool lowPass = window == QLatin1String("frmpassabasso");
         const auto loss = [&](const TwoPort &n) { return -n.transducerGainDb(ohms, ohms); };
         const double fc = cell.hz, inside = lowPass ? fc / 2 : fc * 2, beyond = lowPass ? fc * 2 : fc / 2;
-        const std::vector<double> v = valuesOf(cell.parts);
+        const std::vector<double> v = shownValues(cell.parts);
         const double atCutOff = loss(cell.network(v, fc)), atInside = loss(cell.network(v, inside)),
                      atBeyond = loss(cell.network(v, beyond));
         const double halfPower = crossing([&](double hz) { return -loss(cell.network(v, hz)); }, -HalfPowerDb,
@@ -253,8 +266,8 @@ class TestNetworks : public WindowTestCase {
     void bridgedLowPass() {
         QFETCH(double, ohms);
         QFETCH(double, megahertz);
-        Form *w = afterSteps("frmpassabasso2",
-                             QStringLiteral("txtimpedenza=%1;txtf=%2;cmdcalcola").arg(ohms).arg(megahertz));
+        Form *w = afterStepsText(
+            "frmpassabasso2", QStringLiteral("txtimpedenza=%1;txtf=%2;cmdcalcola").arg(ohms).arg(megahertz));
         const double l = read(w, "lbll:\u00b5H").value, c1 = read(w, "lblc1:pF").value,
                      c2a = read(w, "lblc2a:pF").value, c2b = read(w, "lblc2b:pF").value;
         const auto section = [&](double hz) {
@@ -311,7 +324,7 @@ class TestNetworks : public WindowTestCase {
         QFETCH(double, ohms);
         QFETCH(double, f1);
         QFETCH(double, f2);
-        Form *w = afterSteps(
+        Form *w = afterStepsText(
             "frmpassabandakcostante",
             QStringLiteral("txtimpedenza=%1;txtf1=%2;txtf2=%3;cmdcalcola").arg(ohms).arg(f1).arg(f2));
         QCOMPARE(labelText(w, "lblfattoreq").isEmpty(), (f1 + f2) / 2 / (f2 - f1) <= 10);
@@ -344,7 +357,7 @@ class TestNetworks : public WindowTestCase {
         QStringList seen;
         bool bandPasses = true, stopbandFalls = true;
         for (const auto &[form, parts, build] : {std::tuple{"pi", piParts, pi}, std::tuple{"T", tParts, t}}) {
-            const std::vector<double> v = valuesOf(parts);
+            const std::vector<double> v = shownValues(parts);
             std::vector<std::pair<double, double>> band;
             double worst = 0;
             for (int i = 0; i <= 10; ++i) {
@@ -393,10 +406,10 @@ class TestNetworks : public WindowTestCase {
         QFETCH(double, ohms);
         QFETCH(double, f1);
         QFETCH(double, f2);
-        afterSteps("frmpassabanda", "Command2");
+        afterStepsText("frmpassabanda", "Command2");
         QVERIFY(FormRegistry::instance().openInstance("frmpassaalto"));
         const Cell high = designCell("frmpassaalto", pi, ohms, f1, true);
-        afterSteps("frmpassabanda", "Command1");
+        afterStepsText("frmpassabanda", "Command1");
         QVERIFY(FormRegistry::instance().openInstance("frmpassabasso"));
         const Cell low = designCell("frmpassabasso", pi, ohms, f2, true);
         const QString note = labelText(FormRegistry::instance().openInstance("frmpassabasso"), "lblnota");
@@ -406,7 +419,7 @@ class TestNetworks : public WindowTestCase {
             return high.network({v[0], v[1]}, hz).then(low.network({v[2], v[3]}, hz));
         };
         const auto loss = [&](const TwoPort &n) { return -n.transducerGainDb(ohms, ohms); };
-        const std::vector<double> v = valuesOf(parts);
+        const std::vector<double> v = shownValues(parts);
         const double atLower = loss(both(v, f1 * 1e6)), atUpper = loss(both(v, f2 * 1e6));
         const bool missed = std::abs(atLower - HalfPowerDb) > 0.5 || std::abs(atUpper - HalfPowerDb) > 0.5;
         const QString edges = QStringLiteral("%1 dB at %2 MHz, %3 dB at %4 MHz; the note reads \"%5\"")
@@ -423,7 +436,7 @@ class TestNetworks : public WindowTestCase {
         for (int i = 0; i <= 10; ++i) {
             const double hz = f1 * 1e6 * std::pow(f2 / f1, i / 10.0);
             band.push_back({hz, -loss(both(v, hz))});
-            worstBest = std::max(worstBest, overRounding(parts, both, hz, loss).first);
+            worstBest = std::max(worstBest, spanOverRounding(parts, both, hz, loss).first);
         }
         for (const double hz : {f1 / 1.5, f1 / 2, f1 / 3, f2 * 1.5, f2 * 2, f2 * 3})
             stop.push_back({hz * 1e6, -loss(both(v, hz * 1e6))});
@@ -466,7 +479,7 @@ class TestNetworks : public WindowTestCase {
         QFETCH(double, f1);
         QFETCH(double, f2);
         QFETCH(double, hertzPerUnit);
-        Form *w = afterSteps(
+        Form *w = afterStepsText(
             window, QStringLiteral("txtr=%1;txtf1=%2;txtf2=%3;cmdcalcola").arg(ohms).arg(f1).arg(f2));
         const bool audio = window == QLatin1String("frmnotchbf");
         const QString farads = audio ? "\u00b5F" : "pF", shuntCoil = audio ? "mH" : "\u00b5H";
@@ -517,7 +530,7 @@ class TestNetworks : public WindowTestCase {
     }
     void twinT() {
         QFETCH(QString, typed);
-        Form *w = afterSteps("frmfiltronotch", "txtfrequenza=" + typed + ";cmdcalcola");
+        Form *w = afterStepsText("frmfiltronotch", "txtfrequenza=" + typed + ";cmdcalcola");
         const double f = field(w, "txtfrequenza")->text().toDouble();
         const double r2 = read(w, "lblr2:Kohm").value, r3 = read(w, "lblr3:Kohm").value,
                      r1 = read(w, "lblr1:Kohm").value, c1 = read(w, "lblc1:nF").value,
@@ -544,7 +557,7 @@ class TestNetworks : public WindowTestCase {
     }
     void rcCells() {
         QFETCH(QString, typed);
-        Form *w = afterSteps("frmfiltriBF", "txtfrequenza=" + typed + ";cmdcalcola");
+        Form *w = afterStepsText("frmfiltriBF", "txtfrequenza=" + typed + ";cmdcalcola");
         const double f = field(w, "txtfrequenza")->text().toDouble();
         const double c1 = read(w, "lblC1:nF").value, r1 = read(w, "lblR1:Kohm").value,
                      r2 = read(w, "lblR2:Kohm").value, c2 = read(w, "lblC2:nF").value;
@@ -650,7 +663,7 @@ class TestNetworks : public WindowTestCase {
         QFETCH(QString, steps);
         QFETCH(QStringList, checks);
         QFETCH(QString, shortfall);
-        Form *w = afterSteps(window, steps);
+        Form *w = afterStepsText(window, steps);
         for (const QString &check : checks) {
             const QStringList lcf = check.split(QLatin1Char('|'));
             const double l = read(w, lcf[0]).value, c = read(w, lcf[1]).value, f = read(w, lcf[2]).value;
@@ -668,5 +681,5 @@ class TestNetworks : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestNetworks)
+TEST_MAIN(TestNetworks)
 #include "tst_networks.moc"

@@ -5,6 +5,7 @@
 #include "common/calc/numbers.h"
 #include "common/calc/resonance.h"
 #include "common/calc/verdict.h"
+#include "testprogram.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -502,5 +503,5 @@ class TestNumbers : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TestNumbers)
+TEST_APPLESS_MAIN(TestNumbers)
 #include "tst_numbers.moc"

@@ -4,6 +4,7 @@
 #include "levels/calc/ohmslaw.h"
 #include "levels/ohmslaw.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -238,5 +239,5 @@ class TestOhmsLaw : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestOhmsLaw)
+TEST_MAIN(TestOhmsLaw)
 #include "tst_ohmslaw.moc"

@@ -8,6 +8,7 @@
 #include "levels/calc/lpads.h"
 #include "levels/calc/tpipads.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -479,5 +480,5 @@ class TestPads : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestPads)
+TEST_MAIN(TestPads)
 #include "tst_pads.moc"

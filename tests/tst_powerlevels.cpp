@@ -3,6 +3,7 @@
 #include "extremerows.h"
 #include "levels/calc/powerlevels.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QGroupBox>
@@ -366,5 +367,5 @@ class TestPowerLevels : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestPowerLevels)
+TEST_MAIN(TestPowerLevels)
 #include "tst_powerlevels.moc"

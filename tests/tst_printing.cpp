@@ -3,6 +3,7 @@
 // 100 % and on one at 200 %, whose image holds two pixels for each of the
 // window's. CTest runs this program on both.
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -114,5 +115,5 @@ class TestPrinting : public QObject {
     }
 };
 
-QTEST_MAIN(TestPrinting)
+TEST_MAIN(TestPrinting)
 #include "tst_printing.moc"

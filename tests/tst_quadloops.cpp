@@ -4,6 +4,7 @@
 #include "antennas/calc/loops.h"
 #include "antennas/calc/quad.h"
 #include "extremerows.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 class TestQuadLoops : public WindowTestCase {
@@ -367,5 +368,5 @@ class TestQuadLoops : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestQuadLoops)
+TEST_MAIN(TestQuadLoops)
 #include "tst_quadloops.moc"

@@ -4,16 +4,15 @@
 #include "extremerows.h"
 #include "lines/calc/quarterwave.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QGroupBox>
 #include <QScreen>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Verdict)
-
 namespace {
-bool near(QRgb pixel, const QColor &colour) {
+bool nearShade(QRgb pixel, const QColor &colour) {
     return std::abs(qRed(pixel) - colour.red()) < 40 && std::abs(qGreen(pixel) - colour.green()) < 40 &&
            std::abs(qBlue(pixel) - colour.blue()) < 40;
 }
@@ -23,19 +22,12 @@ QList<QPoint> shieldsTouchingInnerConductors(const QImage &ink, int fromTwips, i
     QList<QPoint> out;
     for (int y = 1; y < ink.height() - 1; ++y)
         for (int x = std::max(1, px(fromTwips)); x < std::min(ink.width() - 1, px(toTwips)); ++x) {
-            if (!near(ink.pixel(x, y), Colours::darkGreen)) continue;
+            if (!nearShade(ink.pixel(x, y), Colours::darkGreen)) continue;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (near(ink.pixel(x + dx, y + dy), Colours::copper)) out << QPoint(x, y);
+                    if (nearShade(ink.pixel(x + dx, y + dy), Colours::copper)) out << QPoint(x, y);
         }
     return out;
-}
-// A joint of three leads has its dot: round the joint, off the leads' own lines, there is black.
-bool dotted(const QImage &ink, QPoint joint) {
-    const QPoint at(px(joint.x()), px(joint.y()));
-    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
-        if (qGray(ink.pixel(at + off)) > 100) return false;
-    return true;
 }
 } // namespace
 
@@ -356,7 +348,7 @@ class TestQuarterWave : public WindowTestCase {
     }
     void baluncoaxFeedJointDotted() {
         QFETCH(QString, window);
-        QVERIFY(dotted(screen::drawingsAlone(openForm<Form>(window), Qt::white), {2760, 4860}));
+        QVERIFY(screen::dottedDark(screen::drawingsAlone(openForm<Form>(window), Qt::white), {2760, 4860}));
     }
 
     void sectionLengthsAndExamples() {
@@ -379,5 +371,5 @@ class TestQuarterWave : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestQuarterWave)
+TEST_MAIN(TestQuarterWave)
 #include "tst_quarterwave.moc"

@@ -4,18 +4,16 @@
 #include "common/calc/numbers.h"
 #include "filters/calc/reactance.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
 
 namespace {
-QRadioButton *option(QWidget *w, int index) {
-    return control<QRadioButton>(w, QStringLiteral("Option1_%1").arg(index));
-}
 QColor captionColour(QWidget *w, int index) {
     return option(w, index)->palette().color(QPalette::WindowText);
 }
-void compute(QWidget *w, const QString &f, const QString &x) {
+void computeReactance(QWidget *w, const QString &f, const QString &x) {
     type(w, "txtinput_0", f);
     type(w, "txtinput_1", x);
     click(w, "cmdcalcola");
@@ -74,7 +72,7 @@ class TestReactance : public WindowTestCase {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmreattanza");
         option(w, kind)->click();
-        compute(w, f, x);
+        computeReactance(w, f, x);
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblinput_3"), shown);
     }
@@ -92,7 +90,7 @@ class TestReactance : public WindowTestCase {
         QCOMPARE(labelText(w, "lblinput_1"), QString("microH"));
         QCOMPARE(labelText(w, "lblinput_2"), QString("XL Ohm"));
 
-        compute(w, "7", "10");
+        computeReactance(w, "7", "10");
         option(w, 1)->click();
         QCOMPARE(labelText(w, "lblinput_3"), QString());
         QCOMPARE(captionColour(w, 1), QColor(255, 0, 0));
@@ -104,7 +102,7 @@ class TestReactance : public WindowTestCase {
 
         // Under English settings only the result changes its separators.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        compute(w, "7", "1");
+        computeReactance(w, "7", "1");
         QCOMPARE(labelText(w, "lblinput_3"), QString("22,714.286"));
         QCOMPARE(labelText(w, "lblfantasma"), QString("XC in Ohm = 159.000 : (Mhz x pF)"));
 
@@ -118,7 +116,7 @@ class TestReactance : public WindowTestCase {
     void editClearsTheResult() {
         auto *w = openForm<Form>("frmreattanza");
         for (const char *edited : {"txtinput_0", "txtinput_1"}) {
-            compute(w, "7", "10");
+            computeReactance(w, "7", "10");
             QCOMPARE(labelText(w, "lblinput_3"), QString("439,600"));
             type(w, edited, "5");
             QCOMPARE(labelText(w, "lblinput_3"), QString());
@@ -162,5 +160,5 @@ class TestReactance : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestReactance)
+TEST_MAIN(TestReactance)
 #include "tst_reactance.moc"

@@ -16,6 +16,7 @@
 #include "app/mainwindow.h"
 #include "app/menutable.h"
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -411,7 +412,7 @@ class TestRecord : public QObject {
     }
 };
 
-int main(int argc, char **argv) {
+static int runRecordTests(int argc, char **argv) {
     QApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--write") {
         AlertRecorder quiet;
@@ -445,4 +446,5 @@ int main(int argc, char **argv) {
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+TEST_OWN_MAIN(runRecordTests)
 #include "tst_record.moc"

@@ -4,6 +4,7 @@
 #include "active/regulators.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -412,5 +413,5 @@ class TestRegulators : public WindowTestCase {
     void smallResistorsShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestRegulators)
+TEST_MAIN(TestRegulators)
 #include "tst_regulators.moc"

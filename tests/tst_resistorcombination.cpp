@@ -3,6 +3,7 @@
 #include "levels/calc/resistorcombination.h"
 #include "levels/resistorcombination.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -142,5 +143,5 @@ class TestResistorCombination : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestResistorCombination)
+TEST_MAIN(TestResistorCombination)
 #include "tst_resistorcombination.moc"

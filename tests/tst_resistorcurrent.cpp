@@ -3,6 +3,7 @@
 #include "levels/calc/resistorcurrent.h"
 #include "levels/resistorcurrent.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -100,5 +101,5 @@ class TestResistorCurrent : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestResistorCurrent)
+TEST_MAIN(TestResistorCurrent)
 #include "tst_resistorcurrent.moc"

@@ -4,6 +4,7 @@
 #include "extremerows.h"
 #include "filters/calc/lcresonance.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -11,7 +12,7 @@
 namespace {
 const char *resultLines[] = {"lbloutputfrequenza", "lbloutputmetri", "lbloutputreattanza"};
 
-void compute(QWidget *w, const QString &l, const QString &c) {
+void computeResonance(QWidget *w, const QString &l, const QString &c) {
     type(w, "txtinduttanza", l);
     type(w, "txtcapacità", c);
     click(w, "cmdcalcola");
@@ -65,7 +66,7 @@ class TestResonance : public WindowTestCase {
         QFETCH(QStringList, lines);
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmrisonanza");
-        compute(w, l, c);
+        computeResonance(w, l, c);
         QVERIFY(alerts.alerts.empty());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(labelText(w, resultLines[i]), lines[i]);
@@ -80,7 +81,7 @@ class TestResonance : public WindowTestCase {
         QVERIFY(explanationShown(w));
         QCOMPARE(child(w, "lblfantasma")->pos(), QPoint(px(360), px(2000)));
         for (const char *edited : {"txtinduttanza", "txtcapacità"}) {
-            compute(w, "10", "100");
+            computeResonance(w, "10", "100");
             type(w, edited, "22");
             for (const char *name : resultLines)
                 QCOMPARE(labelText(w, name), QString());
@@ -112,7 +113,7 @@ class TestResonance : public WindowTestCase {
         QFETCH(QString, message);
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmrisonanza");
-        compute(w, "10", "100");
+        computeResonance(w, "10", "100");
         type(w, "txtinduttanza", l);
         type(w, "txtcapacità", c);
         for (const char *name : resultLines)
@@ -157,5 +158,5 @@ class TestResonance : public WindowTestCase {
     void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestResonance)
+TEST_MAIN(TestResonance)
 #include "tst_resonance.moc"

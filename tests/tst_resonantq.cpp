@@ -4,13 +4,14 @@
 #include "extremerows.h"
 #include "filters/calc/resonantq.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
 #include <deque>
 
 namespace {
-void compute(QWidget *w, const QString &r, const QString &l, const QString &c) {
+void computeQ(QWidget *w, const QString &r, const QString &l, const QString &c) {
     type(w, "txtR", r);
     type(w, "txtL", l);
     type(w, "txtC", c);
@@ -20,7 +21,7 @@ bool frameShown(QWidget *w) {
     return child(w, "Frame1")->isVisibleTo(w);
 }
 // The example computed first, then the steps of a refusal.
-const char *afterExample(const char *steps) {
+const char *afterQExample(const char *steps) {
     static std::deque<QByteArray> rows;
     return rows.emplace_back(QByteArray("txtR=1;txtL=10;txtC=100;cmdcalcola;") + steps).constData();
 }
@@ -85,7 +86,7 @@ class TestResonantQ : public WindowTestCase {
         auto *w = openForm<Form>("frmimprisonanza");
         QCOMPARE(w->windowTitle(), QString("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"));
         QCOMPARE(field(w, "txtR")->text(), QString());
-        compute(w, "1", "10", "100");
+        computeQ(w, "1", "10", "100");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblfrequenza"), QString("FREQUENZA DI RISONANZA : 5,033 MHz"));
         QCOMPARE(labelText(w, "lblzserie"), QString("IMPEDENZA SERIE : 1,0 Ohm"));
@@ -96,7 +97,7 @@ class TestResonantQ : public WindowTestCase {
         type(w, "txtL", "22");
         QCOMPARE(labelText(w, "lblqserie"), QString("IL Q DEL CIRCUITO SERIE E' =  316,1"));
         // Rounded through text, then shown plain.
-        compute(w, "0.3", "10", "100");
+        computeQ(w, "0.3", "10", "100");
         QCOMPARE(labelText(w, "lblzserie"), QString("IMPEDENZA SERIE : 0,30 Ohm"));
         QCOMPARE(labelText(w, "lblzparallelo"), QString("IMPEDENZA PARALLELO : 333333,3 Ohm"));
         QCOMPARE(labelText(w, "lbllbserie"), QString("LARGHEZZA DI BANDA SERIE = 4,777 KHz"));
@@ -109,7 +110,7 @@ class TestResonantQ : public WindowTestCase {
         QCOMPARE(field(w, "txtR")->text(), QString("0.2"));
         QVERIFY(!frameShown(w));
         QCOMPARE(labelText(w, "lblqparallelo"), QString("Label10"));
-        compute(w, "1", "10", "100");
+        computeQ(w, "1", "10", "100");
         QVERIFY(alerts.alerts.empty());
         QVERIFY(frameShown(w));
         QCOMPARE(labelText(w, "lblfrequenza"), QString("FREQUENZA DI RISONANZA : 5,033 MHz"));
@@ -128,7 +129,7 @@ class TestResonantQ : public WindowTestCase {
             QVERIFY2(!frameShown(w), edited);
         }
         // A refused computation leaves the frame as it is.
-        compute(w, "1", "10", "100");
+        computeQ(w, "1", "10", "100");
         type(w, "txtL", "-10");
         QVERIFY(!frameShown(w));
         click(w, "cmdcalcola");
@@ -147,22 +148,23 @@ class TestResonantQ : public WindowTestCase {
         const char *const missing = "MANCANO DATI", *const error = "MESSAGGIO DI ERRORE";
         const char *const tooSmall = "RESISTENZA TROPPO PICCOLA", *const advice = "MESSAGGIO DI AVVISO";
         refusalRows({
-            {"frmimprisonanza", afterExample("txtR=;txtL=10;txtC=100;cmdcalcola"), missing, error, "txtC",
+            {"frmimprisonanza", afterQExample("txtR=;txtL=10;txtC=100;cmdcalcola"), missing, error, "txtC",
              impedanceKept},
-            {"frmimprisonanza", afterExample("txtR=0.04;txtL=10;txtC=100;cmdcalcola"), tooSmall, advice,
+            {"frmimprisonanza", afterQExample("txtR=0.04;txtL=10;txtC=100;cmdcalcola"), tooSmall, advice,
              "txtR", impedanceKept},
-            {"frmimprisonanza", afterExample("txtR=1;txtL=-10;txtC=-100;cmdcalcola"), "", "", "",
+            {"frmimprisonanza", afterQExample("txtR=1;txtL=-10;txtC=-100;cmdcalcola"), "", "", "",
              impedanceKept},
-            {"frmimprisonanza", afterExample("txtR=-1;txtL=10;txtC=-100;cmdcalcola"), "", "", "",
+            {"frmimprisonanza", afterQExample("txtR=-1;txtL=10;txtC=-100;cmdcalcola"), "", "", "",
              impedanceKept},
-            {"frmimprisonanza", afterExample("txtR=-1;txtL=10;txtC=100;cmdcalcola"), "", "", "",
+            {"frmimprisonanza", afterQExample("txtR=-1;txtL=10;txtC=100;cmdcalcola"), "", "", "",
              impedanceKept},
-            {"frmfattoreQ", afterExample("txtR=;txtL=10;txtC=100;cmdcalcola"), missing, error, "txtC", qKept},
-            {"frmfattoreQ", afterExample("txtR=0.04;txtL=10;txtC=100;cmdcalcola"), tooSmall, advice, "txtR",
+            {"frmfattoreQ", afterQExample("txtR=;txtL=10;txtC=100;cmdcalcola"), missing, error, "txtC",
              qKept},
-            {"frmfattoreQ", afterExample("txtR=1;txtL=-10;txtC=-100;cmdcalcola"), "", "", "", qKept},
-            {"frmfattoreQ", afterExample("txtR=-1;txtL=10;txtC=-100;cmdcalcola"), "", "", "", qKept},
-            {"frmfattoreQ", afterExample("txtR=-1;txtL=10;txtC=100;cmdcalcola"), "", "", "", qKept},
+            {"frmfattoreQ", afterQExample("txtR=0.04;txtL=10;txtC=100;cmdcalcola"), tooSmall, advice, "txtR",
+             qKept},
+            {"frmfattoreQ", afterQExample("txtR=1;txtL=-10;txtC=-100;cmdcalcola"), "", "", "", qKept},
+            {"frmfattoreQ", afterQExample("txtR=-1;txtL=10;txtC=-100;cmdcalcola"), "", "", "", qKept},
+            {"frmfattoreQ", afterQExample("txtR=-1;txtL=10;txtC=100;cmdcalcola"), "", "", "", qKept},
         });
     }
     void windowsRefuse() { checkRefusal(); }
@@ -272,11 +274,11 @@ class TestResonantQ : public WindowTestCase {
         AlertRecorder alerts;
         Forms::open(window, Mode::Modeless);
         Form *w = FormRegistry::instance().openInstance(window);
-        compute(w, inputs[0], inputs[1], inputs[2]);
+        computeQ(w, inputs[0], inputs[1], inputs[2]);
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, label), text);
     }
 };
 
-QTEST_MAIN(TestResonantQ)
+TEST_MAIN(TestResonantQ)
 #include "tst_resonantq.moc"

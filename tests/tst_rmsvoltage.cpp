@@ -3,6 +3,7 @@
 #include "levels/calc/rmsvoltage.h"
 #include "levels/rmsvoltage.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -192,5 +193,5 @@ class TestRmsVoltage : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestRmsVoltage)
+TEST_MAIN(TestRmsVoltage)
 #include "tst_rmsvoltage.moc"

@@ -10,6 +10,7 @@
 #include "common/calc/verdict.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -719,5 +720,5 @@ class TestShortAntennas : public WindowTestCase {
     void smallValuesShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestShortAntennas)
+TEST_MAIN(TestShortAntennas)
 #include "tst_shortantennas.moc"

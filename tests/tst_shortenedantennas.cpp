@@ -3,13 +3,12 @@
 #include "antennas/calc/shortenedantennas.h"
 #include "common/calc/faults.h"
 #include "extremerows.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 namespace {
 using screen::inked;
-constexpr const char *tooLong = "RADIATORE PIU' LUNGO DI 1/2 LAMBDA", *tooFar = "DISTANZA ECCESSIVA",
-                     *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
-                     *advice = "MESSAGGIO DI AVVISO", *error = "MESSAGGIO DI ERRORE";
+constexpr const char *tooLong = "RADIATORE PIU' LUNGO DI 1/2 LAMBDA", *tooFar = "DISTANZA ECCESSIVA";
 } // namespace
 
 // Each window computed once, so that a refusal is seen to keep the results.
@@ -345,5 +344,5 @@ class TestShortenedAntennas : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestShortenedAntennas)
+TEST_MAIN(TestShortenedAntennas)
 #include "tst_shortenedantennas.moc"

@@ -6,6 +6,7 @@
 #include "levels/calc/lineofsight.h"
 #include "levels/calc/radiatedpower.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -446,5 +447,5 @@ class TestSignals : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestSignals)
+TEST_MAIN(TestSignals)
 #include "tst_signals.moc"

@@ -6,16 +6,13 @@
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
 
 namespace {
-const QString Micro = QString(MicroSign);
 
-QRadioButton *option(QWidget *w, int index) {
-    return w->findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(index));
-}
 bool labelShown(QWidget *w, const char *name) {
     return w->findChild<QLabel *>(QString::fromUtf8(name))->isVisibleTo(w);
 }
@@ -660,5 +657,5 @@ class TestSingleLayer : public WindowTestCase {
     void smallValuesShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestSingleLayer)
+TEST_MAIN(TestSingleLayer)
 #include "tst_singlelayer.moc"

@@ -5,15 +5,10 @@
 #include "common/calc/faults.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
-
-namespace {
-bool near(double actual, double expected, double tolerance) {
-    return std::abs(actual - expected) <= tolerance;
-}
-} // namespace
 
 class TestSmallCoils : public WindowTestCase {
     Q_OBJECT
@@ -39,7 +34,8 @@ class TestSmallCoils : public WindowTestCase {
         QFETCH(double, nanohenries);
         const GroundPlaneInductor r = groundPlaneInductor(diameter, length, distance);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QVERIFY2(near(r.nanohenries, nanohenries, 1e-6), qPrintable(QString::number(r.nanohenries, 'g', 10)));
+        QVERIFY2(within(r.nanohenries, nanohenries, 1e-6),
+                 qPrintable(QString::number(r.nanohenries, 'g', 10)));
     }
 
     void groundPlaneRefusals_data() {
@@ -240,9 +236,9 @@ class TestSmallCoils : public WindowTestCase {
         QFETCH(double, microhenries);
         const PrintedSpiralCoil c = printedSpiralCoil(width, spacing, turns);
         QCOMPARE(c.verdict, Verdict::Computed);
-        QVERIFY(near(c.innerSideMm, inner, 1e-9));
-        QVERIFY(near(c.outerSideMm, 3 * inner, 1e-9));
-        QVERIFY2(near(c.rawNanohenries, raw, 1e-3), qPrintable(QString::number(c.rawNanohenries, 'g', 10)));
+        QVERIFY(within(c.innerSideMm, inner, 1e-9));
+        QVERIFY(within(c.outerSideMm, 3 * inner, 1e-9));
+        QVERIFY2(within(c.rawNanohenries, raw, 1e-3), qPrintable(QString::number(c.rawNanohenries, 'g', 10)));
         QCOMPARE(c.microhenries, microhenries);
     }
 
@@ -350,7 +346,7 @@ class TestSmallCoils : public WindowTestCase {
         QFETCH(QString, caption);
         const StraightWireInductance r = straightWireInductance(length.toDouble(), diameter.toDouble());
         QCOMPARE(r.verdict, Verdict::Computed);
-        QVERIFY2(near(r.microhenries, microhenries, 1e-7),
+        QVERIFY2(within(r.microhenries, microhenries, 1e-7),
                  qPrintable(QString::number(r.microhenries, 'g', 10)));
         auto *w = openForm<frminduttanzafilodiritto>("frminduttanzafilodiritto");
         type(w, "txtlunghezza", length);
@@ -366,7 +362,7 @@ class TestSmallCoils : public WindowTestCase {
         QCOMPARE(one.value, 1.0);
         const InductanceInUnit below = straightWireInductanceInUnit(0.9999);
         QCOMPARE(below.unit, InductanceUnit::Nanohenry);
-        QVERIFY(near(below.value, 999.9, 1e-9));
+        QVERIFY(within(below.value, 999.9, 1e-9));
     }
 
     void straightWireRefusals() {
@@ -556,5 +552,5 @@ class TestSmallCoils : public WindowTestCase {
     void smallValuesShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestSmallCoils)
+TEST_MAIN(TestSmallCoils)
 #include "tst_smallcoils.moc"

@@ -8,6 +8,7 @@
 #include "common/textfit.h"
 #include "keyboardchecks.h"
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -85,7 +86,7 @@ QJsonObject openingsOnALargeScreen() {
     env.remove(QStringLiteral("BT_PICTURES"));
     QProcess child;
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    child.start(thisTestProgram(), {});
     if (!child.waitForFinished(300000) || child.exitCode() != 0) return {};
     return QJsonDocument::fromJson(child.readAllStandardOutput()).object();
 }
@@ -396,7 +397,7 @@ class TestSmallScreen : public QObject {
     }
 };
 
-int main(int argc, char **argv) {
+static int runSmallScreenTests(int argc, char **argv) {
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("BT_RECORD_OPENINGS")) {
         AlertRecorder quiet;
@@ -412,4 +413,5 @@ int main(int argc, char **argv) {
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+TEST_OWN_MAIN(runSmallScreenTests)
 #include "tst_smallscreen.moc"

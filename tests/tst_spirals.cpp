@@ -9,6 +9,7 @@
 #include "common/calc/faults.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QGroupBox>
@@ -615,5 +616,5 @@ class TestSpirals : public WindowTestCase {
     void smallValuesShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestSpirals)
+TEST_MAIN(TestSpirals)
 #include "tst_spirals.moc"

@@ -8,6 +8,7 @@
 #include "app/menutable.h"
 #include "keyboardchecks.h"
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -406,5 +407,5 @@ class TestSweep : public QObject {
     }
 };
 
-QTEST_MAIN(TestSweep)
+TEST_MAIN(TestSweep)
 #include "tst_sweep.moc"

@@ -4,6 +4,7 @@
 #include "extremerows.h"
 #include "filters/calc/timeconstants.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -11,7 +12,7 @@
 
 namespace {
 // The example computed first, then the steps of a refusal.
-const char *afterExample(const char *steps) {
+const char *afterRcExample(const char *steps) {
     static std::deque<QByteArray> rows;
     return rows.emplace_back(QByteArray("txtinput1=2.2;txtinput2=100;cmdcalcola;") + steps).constData();
 }
@@ -281,13 +282,15 @@ class TestTimeConstants : public WindowTestCase {
     // two without a word.
     void solverWindowRefuses_data() {
         refusalRows({
-            {"frmcostantetemporc", afterExample("txtinput2=;cmdcalcola"), "MANCANO DATI",
+            {"frmcostantetemporc", afterRcExample("txtinput2=;cmdcalcola"), "MANCANO DATI",
              "MESSAGGIO DI ERRORE", "txtinput1", "lblinput_3=220,0000"},
-            {"frmcostantetemporc", afterExample("txtinput2=;cmdcalcola;txtinput1=-1;txtinput2=5;cmdcalcola"),
-             "", "", "", "lblinput_3=220,0000|lblr=2,2"},
             {"frmcostantetemporc",
-             afterExample("txtinput2=;cmdcalcola;txtinput1=-1;txtinput2=5;cmdcalcola;txtinput1=-1;txtinput2=-"
-                          "5;cmdcalcola"),
+             afterRcExample("txtinput2=;cmdcalcola;txtinput1=-1;txtinput2=5;cmdcalcola"), "", "", "",
+             "lblinput_3=220,0000|lblr=2,2"},
+            {"frmcostantetemporc",
+             afterRcExample(
+                 "txtinput2=;cmdcalcola;txtinput1=-1;txtinput2=5;cmdcalcola;txtinput1=-1;txtinput2=-"
+                 "5;cmdcalcola"),
              "", "", "", "lblinput_3=220,0000|lblr=2,2"},
         });
     }
@@ -443,5 +446,5 @@ class TestTimeConstants : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestTimeConstants)
+TEST_MAIN(TestTimeConstants)
 #include "tst_timeconstants.moc"

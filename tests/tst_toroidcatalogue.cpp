@@ -1,4 +1,5 @@
 #include "coils/calc/toroidcatalogue.h"
+#include "testprogram.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -215,5 +216,5 @@ void TestToroidCatalogue::everyCoreIsWellFormed() {
     QCOMPARE(next, int(cores.size()));
 }
 
-QTEST_APPLESS_MAIN(TestToroidCatalogue)
+TEST_APPLESS_MAIN(TestToroidCatalogue)
 #include "tst_toroidcatalogue.moc"

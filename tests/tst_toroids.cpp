@@ -7,6 +7,7 @@
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QComboBox>
@@ -19,7 +20,8 @@ Q_DECLARE_METATYPE(TuningMode)
 
 namespace {
 
-const QString header = QStringLiteral(" MISCELA     1\u00B0 COLORE       2\u00B0 COLORE       FREQ. MHz");
+const QString tableHeader =
+    QStringLiteral(" MISCELA     1\u00B0 COLORE       2\u00B0 COLORE       FREQ. MHz");
 const QString mix0Line = QStringLiteral(" 0              MARRONE          GRIGIO             100 / 300");
 const QString mix6Line = QStringLiteral(" 6               GIALLO             GRIGIO              10 / 50");
 const QString mix26Line = QStringLiteral("26               GIALLO             BIANCO             50 HERTZ");
@@ -322,7 +324,7 @@ class TestToroids : public WindowTestCase {
         QCOMPARE(chosen(window).al, al);
         QCOMPARE(coreList(w)->currentIndex(), position);
         QVERIFY(child(w, "Frame1")->isVisible());
-        QCOMPARE(labelText(w, "lblcolor"), header);
+        QCOMPARE(labelText(w, "lblcolor"), tableHeader);
         QCOMPARE(labelText(w, "lblcolore"), colour);
         QCOMPARE(labelText(w, "lbldimensioni"), size);
     }
@@ -748,5 +750,5 @@ class TestToroids : public WindowTestCase {
     void smallValuesShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestToroids)
+TEST_MAIN(TestToroids)
 #include "tst_toroids.moc"

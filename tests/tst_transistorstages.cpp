@@ -5,15 +5,13 @@
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
 
 namespace {
 using screen::inked;
-bool near(double value, double expected, double tolerance) {
-    return std::abs(value - expected) <= tolerance;
-}
 // A coupling window's stage by the name its rows give it: the final stage,
 // the linear amplifier or the preamplifier. Its limits hold its class table.
 StageLimits stageNamed(const QString &stage) {
@@ -178,9 +176,9 @@ class TestTransistorStages : public WindowTestCase {
                                                           : oscillatorConstants;
         const CouplingNetwork n = couplingNetwork(ohms, picofarads, megahertz, k);
         QCOMPARE(n.verdict, Verdict::Computed);
-        QVERIFY2(near(n.microhenries, microhenries, 0.0005), qPrintable(QString::number(n.microhenries)));
-        QVERIFY2(near(n.c1Pf, c1, 0.005), qPrintable(QString::number(n.c1Pf)));
-        QVERIFY2(near(n.c2Pf, c2, 0.005), qPrintable(QString::number(n.c2Pf)));
+        QVERIFY2(within(n.microhenries, microhenries, 0.0005), qPrintable(QString::number(n.microhenries)));
+        QVERIFY2(within(n.c1Pf, c1, 0.005), qPrintable(QString::number(n.c1Pf)));
+        QVERIFY2(within(n.c2Pf, c2, 0.005), qPrintable(QString::number(n.c2Pf)));
     }
 
     // At the window's Q a T of this shape takes the transistor's series
@@ -219,8 +217,8 @@ class TestTransistorStages : public WindowTestCase {
         // 18 V over 1 A is the 18 ohm of the worked network above.
         const CouplingNetwork n = finalStageNetwork(18, 1, 250, 14);
         QCOMPARE(n.verdict, Verdict::Computed);
-        QVERIFY(near(n.microhenries, 1.840, 0.0005) && near(n.c1Pf, 40.46, 0.005) &&
-                near(n.c2Pf, 33.24, 0.005));
+        QVERIFY(within(n.microhenries, 1.840, 0.0005) && within(n.c1Pf, 40.46, 0.005) &&
+                within(n.c2Pf, 33.24, 0.005));
         // Just above 52 ohm across the capacitor to ground there is a network.
         QCOMPARE(finalStageNetwork(0.875, 1, 80, 1.6).verdict, Verdict::Computed);
         QCOMPARE(finalStageNetwork(0.5, 1, 80, 1.6).verdict, Verdict::NoSolution);
@@ -228,8 +226,8 @@ class TestTransistorStages : public WindowTestCase {
 
     void qrpFollowsEveryKeystroke() {
         const QrpNetwork n = qrpNetwork(7);
-        QVERIFY(near(n.c1Pf, 119.73, 0.005) && near(n.c2Pf, 239.45, 0.005) &&
-                near(n.microhenries, 1.820, 0.0005));
+        QVERIFY(within(n.c1Pf, 119.73, 0.005) && within(n.c2Pf, 239.45, 0.005) &&
+                within(n.microhenries, 1.820, 0.0005));
 
         auto *w = openForm<Form>("frmminifinale_antenna");
         QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
@@ -696,5 +694,5 @@ class TestTransistorStages : public WindowTestCase {
     void longestResultsShowWhole() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestTransistorStages)
+TEST_MAIN(TestTransistorStages)
 #include "tst_transistorstages.moc"

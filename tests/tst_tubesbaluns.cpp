@@ -3,6 +3,7 @@
 #include "lines/calc/tubetransformer.h"
 #include "lines/tubetransformer.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -223,5 +224,5 @@ class TestTubesBaluns : public WindowTestCase {
     void smallValuesShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestTubesBaluns)
+TEST_MAIN(TestTubesBaluns)
 #include "tst_tubesbaluns.moc"

@@ -5,15 +5,13 @@
 #include "extremerows.h"
 #include "filters/calc/tuning.h"
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QtTest>
 #include <deque>
 
 namespace {
-QRadioButton *option(QWidget *w, int index) {
-    return control<QRadioButton>(w, QStringLiteral("Option1_%1").arg(index));
-}
-void compute(QWidget *w, const QString &first, const QString &second) {
+void computeTuning(QWidget *w, const QString &first, const QString &second) {
     type(w, "txtinput1", first);
     type(w, "txtinput2", second);
     click(w, "cmdcalcola");
@@ -26,7 +24,7 @@ QStringList rows(QWidget *w) {
     return out;
 }
 // The example computed first, then the steps of a refusal.
-const char *afterExample(const char *steps) {
+const char *afterTuningExample(const char *steps) {
     static std::deque<QByteArray> rows;
     return rows.emplace_back(QByteArray("txtinput1=10;txtinput2=100;cmdcalcola;") + steps).constData();
 }
@@ -108,7 +106,7 @@ class TestTuning : public QObject {
         QCOMPARE(rows(w), QStringList({"FREQUENZA :| MHz", "INDUTTANZA :| microH", "CAPACITA' :| pF"}));
         option(w, 2)->click();
         QCOMPARE(rows(w), QStringList({"FREQUENZA :| MHz", "CAPACITA' :| pF", "INDUTTANZA :| microH"}));
-        compute(w, "7", "100");
+        computeTuning(w, "7", "100");
         QCOMPARE(labelText(w, "lblinput_3"), QString("5,163"));
 
         w = reopen("frmvalinduttanza");
@@ -121,11 +119,11 @@ class TestTuning : public QObject {
     void changingTheCaseKeepsTheInputs() {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmvalinduttanza");
-        compute(w, "10", "100");
+        computeTuning(w, "10", "100");
         QCOMPARE(labelText(w, "lblinput_3"), QString("5,028"));
         option(w, 1)->click();
         QCOMPARE(labelText(w, "lblinput_3"), QString());
-        compute(w, "7", "10");
+        computeTuning(w, "7", "10");
         QCOMPARE(labelText(w, "lblinput_3"), QString("51,633"));
         option(w, 2)->click();
         QCOMPARE(labelText(w, "lblinput_3"), QString());
@@ -139,7 +137,7 @@ class TestTuning : public QObject {
         type(w, "txtinput1", "1");
         QCOMPARE(labelText(w, "lblinput_3"), QString("19,004"));
         option(w, 2)->click();
-        compute(w, "0.1", "1");
+        computeTuning(w, "0.1", "1");
         QCOMPARE(labelText(w, "lblinput_3"), QString("2.530.000,"));
         QVERIFY(alerts.alerts.empty());
     }
@@ -148,7 +146,7 @@ class TestTuning : public QObject {
     void optionDecidesTheCase() {
         auto *w = openForm<Form>("frmvalinduttanza");
         control<QLabel>(w, "lblinput_0")->setText("FREQUENZA :");
-        compute(w, "7", "100");
+        computeTuning(w, "7", "100");
         QCOMPARE(labelText(w, "lblinput_3"), QString("6,01")); // 159 / sqrt(700) = 6.0096
         option(w, 2)->click();
         control<QLabel>(w, "lblinput_0")->setText("FREQUENZA");
@@ -162,15 +160,17 @@ class TestTuning : public QObject {
         const char *kept = "lblinput_3=5,028";
         const char *const missing = "MANCANO DATI", *const error = "MESSAGGIO DI ERRORE";
         refusalRows({
-            {"frmvalinduttanza", afterExample("txtinput1=;txtinput2=100;cmdcalcola"), missing, error,
+            {"frmvalinduttanza", afterTuningExample("txtinput1=;txtinput2=100;cmdcalcola"), missing, error,
              "txtinput1", kept},
-            {"frmvalinduttanza", afterExample("txtinput1=10;txtinput2=abc;cmdcalcola"), missing, error,
+            {"frmvalinduttanza", afterTuningExample("txtinput1=10;txtinput2=abc;cmdcalcola"), missing, error,
              "txtinput1", kept},
-            {"frmvalinduttanza", afterExample("txtinput1=10;txtinput2=1e-50;cmdcalcola"), missing, error,
-             "txtinput1", kept},
-            {"frmvalinduttanza", afterExample("txtinput1=-10;txtinput2=100;cmdcalcola"), "", "", "", kept},
-            {"frmvalinduttanza", afterExample("txtinput1=-10;txtinput2=-100;cmdcalcola"), "", "", "", kept},
-            {"frmvalinduttanza", afterExample("txtinput1=10;txtinput2=1e39;cmdcalcola"),
+            {"frmvalinduttanza", afterTuningExample("txtinput1=10;txtinput2=1e-50;cmdcalcola"), missing,
+             error, "txtinput1", kept},
+            {"frmvalinduttanza", afterTuningExample("txtinput1=-10;txtinput2=100;cmdcalcola"), "", "", "",
+             kept},
+            {"frmvalinduttanza", afterTuningExample("txtinput1=-10;txtinput2=-100;cmdcalcola"), "", "", "",
+             kept},
+            {"frmvalinduttanza", afterTuningExample("txtinput1=10;txtinput2=1e39;cmdcalcola"),
              "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "txtinput2", kept},
         });
     }
@@ -230,7 +230,7 @@ class TestTuning : public QObject {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmvalinduttanza");
         click(w, QStringLiteral("Option1_%1").arg(chosen));
-        compute(w, first, second);
+        computeTuning(w, first, second);
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblinput_3"), shown);
     }
@@ -261,5 +261,5 @@ class TestTuning : public QObject {
     void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestTuning)
+TEST_MAIN(TestTuning)
 #include "tst_tuning.moc"

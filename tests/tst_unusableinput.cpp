@@ -3,6 +3,7 @@
 // window (results follow each keystroke) never opens a message box while the
 // user types and keeps no result of an earlier value beside one it cannot use.
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -97,7 +98,7 @@ QList<QRadioButton *> options(Form *f) {
     return out;
 }
 
-void compute(Form *f) {
+void pressCompute(Form *f) {
     for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
         if (b->isVisibleTo(f) && b->isEnabled() && isComputeButton(b)) b->click();
 }
@@ -261,7 +262,7 @@ Form *typeAndCompute(Form *f, const QString &window, int option, Faults &faults,
         typedInto[i]->setText(t);
         typed << typedInto[i]->objectName() + "=" + t;
     }
-    compute(f);
+    pressCompute(f);
     f = FormRegistry::instance().openInstance(window);
     if (f)
         recordFaults(f, before,
@@ -384,7 +385,7 @@ class TestUnusableInput : public QObject {
                 f = reopen(window);
                 for (QLineEdit *e : inputFields(f))
                     e->setText(magnitudeText(random));
-                compute(f);
+                pressCompute(f);
                 f = FormRegistry::instance().openInstance(window);
                 if (!f) break;
                 const ResultLines *table = f->resultTable();
@@ -596,5 +597,5 @@ class TestUnusableInput : public QObject {
     }
 };
 
-QTEST_MAIN(TestUnusableInput)
+TEST_MAIN(TestUnusableInput)
 #include "tst_unusableinput.moc"

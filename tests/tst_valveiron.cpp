@@ -7,6 +7,7 @@
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QComboBox>
@@ -604,5 +605,5 @@ class TestValveIron : public WindowTestCase {
     }
 };
 
-QTEST_MAIN(TestValveIron)
+TEST_MAIN(TestValveIron)
 #include "tst_valveiron.moc"

@@ -1,28 +1,20 @@
 // The valve-era reference pages: captions, the page that opens full screen,
 // and the close buttons.
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QtTest>
 
 namespace {
-bool inked(const QImage &ink, int xTwips, int yTwips) {
-    const QPoint p(px(xTwips), px(yTwips));
-    return ink.rect().contains(p) && qGray(ink.pixel(p)) < 200;
-}
-// A joint of three leads has its dot: round the joint, off the leads' own lines, there is ink.
-bool dotted(const QImage &ink, QPoint joint) {
-    const QPoint at(px(joint.x()), px(joint.y()));
-    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
-        if (qGray(ink.pixel(at + off)) > 100) return false;
-    return true;
-}
+using screen::dottedDark;
+using screen::inkedDark;
 // A vertical lead that hops over a horizontal one: beside the crossing the
 // lead is gone, a little further on it is there again, and its arch stands
 // right of the crossing.
 bool hopsDownOver(const QImage &ink, QPoint crossing) {
     const int x = crossing.x(), y = crossing.y();
-    return !inked(ink, x, y - 45) && !inked(ink, x, y + 45) && inked(ink, x, y - 120) &&
-           inked(ink, x, y + 120) && inked(ink, x + 75, y);
+    return !inkedDark(ink, x, y - 45) && !inkedDark(ink, x, y + 45) && inkedDark(ink, x, y - 120) &&
+           inkedDark(ink, x, y + 120) && inkedDark(ink, x + 75, y);
 }
 } // namespace
 
@@ -92,7 +84,7 @@ class TestValvePages : public QObject {
                 QVERIFY2(QColor(ink.pixel(x, y)) == iron,
                          qPrintable(QStringLiteral("at pixel %1, %2").arg(x).arg(y)));
         for (const int x : {4800, 6600, 8160, 9720, 11400, 12540, 13200})
-            QVERIFY2(dotted(ink, {x, 8520}), qPrintable(QString::number(x)));
+            QVERIFY2(dottedDark(ink, {x, 8520}), qPrintable(QString::number(x)));
     }
 
     // The winding's top carries straight on into the 220 V line: no lead
@@ -177,14 +169,15 @@ class TestValvePages : public QObject {
         for (const QPoint centre : {QPoint(12960, 1740), QPoint(2640, 5220), QPoint(10200, 5220)})
             for (const QPoint vertex : {QPoint(-600, 0), QPoint(0, -600), QPoint(600, 0), QPoint(0, 600)}) {
                 const QPoint joint = centre + vertex;
-                QVERIFY2(dotted(ink, joint),
+                QVERIFY2(dottedDark(ink, joint),
                          qPrintable(QStringLiteral("%1, %2").arg(joint.x()).arg(joint.y())));
             }
         for (const QPoint tap : {QPoint(6240, 1740), QPoint(1080, 5220), QPoint(8640, 5220)})
-            QVERIFY2(dotted(ink, tap), qPrintable(QStringLiteral("%1, %2").arg(tap.x()).arg(tap.y())));
+            QVERIFY2(dottedDark(ink, tap), qPrintable(QStringLiteral("%1, %2").arg(tap.x()).arg(tap.y())));
         for (const QPoint free :
              {QPoint(1080, 1740), QPoint(11400, 1740), QPoint(1080, 8940), QPoint(8640, 8940)})
-            QVERIFY2(!dotted(ink, free), qPrintable(QStringLiteral("%1, %2").arg(free.x()).arg(free.y())));
+            QVERIFY2(!dottedDark(ink, free),
+                     qPrintable(QStringLiteral("%1, %2").arg(free.x()).arg(free.y())));
     }
 
     void colourCodeLabels() {
@@ -206,5 +199,5 @@ class TestValvePages : public QObject {
     }
 };
 
-QTEST_MAIN(TestValvePages)
+TEST_MAIN(TestValvePages)
 #include "tst_valvepages.moc"

@@ -3,6 +3,7 @@
 #include "antennas/calc/verticals.h"
 #include "antennas/verticals.h"
 #include "extremerows.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 Q_DECLARE_METATYPE(DiameterAdvice)
@@ -389,5 +390,5 @@ class TestVerticals : public WindowTestCase {
     void extremesShowWhole() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestVerticals)
+TEST_MAIN(TestVerticals)
 #include "tst_verticals.moc"

@@ -5,6 +5,7 @@
 #include "levels/calc/voltagedoubler.h"
 #include "levels/voltagedoubler.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -191,5 +192,5 @@ class TestVoltageDoubler : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestVoltageDoubler)
+TEST_MAIN(TestVoltageDoubler)
 #include "tst_voltagedoubler.moc"

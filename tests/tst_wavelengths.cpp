@@ -3,12 +3,11 @@
 #include "lines/calc/electricallength.h"
 #include "lines/calc/swr.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QGroupBox>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(Verdict)
 
 class TestWavelengths : public WindowTestCase {
     Q_OBJECT
@@ -435,5 +434,5 @@ class TestWavelengths : public WindowTestCase {
     void smallValuesShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestWavelengths)
+TEST_MAIN(TestWavelengths)
 #include "tst_wavelengths.moc"

@@ -7,6 +7,7 @@
 // has otherwise; `cmake --build build --target index` writes it anew.
 #include "app/menutable.h"
 #include "testkit.h"
+#include "testprogram.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,8 +17,8 @@
 
 namespace {
 
-const QString root = QStringLiteral(BT_SOURCE_DIR);
-const QString indexPath = root + QStringLiteral("/WINDOWS.md");
+const QString tree = QStringLiteral(BT_SOURCE_DIR);
+const QString indexPath = tree + QStringLiteral("/WINDOWS.md");
 
 QString readFile(const QString &path) {
     QFile file(path);
@@ -43,21 +44,21 @@ QStringList registeredIn(const QString &text) {
     return names;
 }
 
-// The source files under the program's folders, relative to the root.
+// The source files under the program's folders, relative to the tree.
 QStringList programSources() {
     QStringList found;
     for (const char *folder :
          {"app", "common", "coils", "filters", "lines", "antennas", "levels", "reference", "active"}) {
-        QDirIterator it(root + "/" + folder, {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(tree + "/" + folder, {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
-            found << QDir(root).relativeFilePath(it.next());
+            found << QDir(tree).relativeFilePath(it.next());
     }
     found.sort();
     return found;
 }
 
 QStringList testPrograms() {
-    QStringList found = QDir(root + "/tests").entryList({"tst_*.cpp"}, QDir::Files, QDir::Name);
+    QStringList found = QDir(tree + "/tests").entryList({"tst_*.cpp"}, QDir::Files, QDir::Name);
     for (QString &name : found)
         name.chop(4);
     return found;
@@ -87,10 +88,10 @@ QString expectedIndex() {
 
     QMap<QString, QStringList> registered; // by source file
     for (const QString &file : programSources())
-        registered[file] = registeredIn(readSource(root + "/" + file));
+        registered[file] = registeredIn(readSource(tree + "/" + file));
     QMap<QString, QString> tests;
     for (const QString &test : testPrograms())
-        tests[test] = readSource(root + "/tests/" + test + ".cpp");
+        tests[test] = readSource(tree + "/tests/" + test + ".cpp");
     const auto menus = menuPaths();
 
     QString text = QStringLiteral(
@@ -148,7 +149,7 @@ class TestWindowIndex : public QObject {
         const QStringList windows = FormRegistry::instance().names();
         QMap<QString, int> count;
         for (const QString &file : programSources())
-            for (const QString &name : registeredIn(readSource(root + "/" + file)))
+            for (const QString &name : registeredIn(readSource(tree + "/" + file)))
                 ++count[name];
         QStringList faults;
         for (const QString &window : windows)
@@ -160,7 +161,7 @@ class TestWindowIndex : public QObject {
     }
 };
 
-int main(int argc, char **argv) {
+static int runWindowIndexTests(int argc, char **argv) {
     QApplication app(argc, argv);
     // QtTest would read the option as the name of a test function.
     QStringList args = QCoreApplication::arguments();
@@ -181,4 +182,5 @@ int main(int argc, char **argv) {
     return QTest::qExec(&test, args);
 }
 
+TEST_OWN_MAIN(runWindowIndexTests)
 #include "tst_windowindex.moc"

@@ -5,6 +5,7 @@
 #include "levels/calc/wireresistance.h"
 #include "levels/wireresistance.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -330,5 +331,5 @@ class TestWireResistance : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestWireResistance)
+TEST_MAIN(TestWireResistance)
 #include "tst_wireresistance.moc"

@@ -3,6 +3,7 @@
 #include "antennas/calc/moxon.h"
 #include "antennas/calc/yagi.h"
 #include "extremerows.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 class TestBeams : public WindowTestCase {
@@ -372,5 +373,5 @@ class TestBeams : public WindowTestCase {
     void smallValuesShown() { checkExtremeRow(); }
 };
 
-QTEST_MAIN(TestBeams)
+TEST_MAIN(TestBeams)
 #include "tst_yagi.moc"

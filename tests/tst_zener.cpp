@@ -3,6 +3,7 @@
 #include "levels/calc/zener.h"
 #include "levels/zener.h"
 #include "testkit.h"
+#include "testprogram.h"
 #include "windowtestcase.h"
 
 #include <QtTest>
@@ -169,5 +170,5 @@ class TestZener : public WindowTestCase {
     void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
-QTEST_MAIN(TestZener)
+TEST_MAIN(TestZener)
 #include "tst_zener.moc"
