@@ -836,8 +836,7 @@ class TestLayers : public QObject {
         QVERIFY2(files.size() > 50, "the test files were found");
         for (const QString &fault : faults)
             qWarning("%s", qPrintable(fault));
-        QVERIFY2(faults.isEmpty(),
-                 qPrintable(QStringLiteral("%1 names given twice, listed above").arg(faults.size())));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
     }
     void namesOfATestFileAreFound_data() {
         QTest::addColumn<QString>("source");
