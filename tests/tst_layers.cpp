@@ -838,31 +838,6 @@ class TestLayers : public QObject {
             qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
     }
-    void namesOfATestFileAreFound_data() {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<QStringList>("names");
-        QTest::newRow("helpers of any linkage, a taken name, a macro")
-            << "namespace {\nusing screen::dotted;\nconstexpr const char *missing = \"M\", *other = \"O\";\n"
-               "bool shown(QWidget *w) { return w; }\n}\nstatic int count = 0;\nbool open(int) { return "
-               "true; }\n"
-               "#define STEPS \"a;b\"\nusing namespace circuit;\n"
-            << QStringList{"dotted", "missing", "other",         "shown",
-                           "count",  "open",    "#define STEPS", "using namespace circuit"};
-        QTest::newRow("the test class, its metatypes and its entry")
-            << "Q_DECLARE_METATYPE(Verdict)\nclass TestZener : public WindowTestCase {\n    Q_OBJECT\n"
-               "    void f() { int local = 1; }\n};\nstatic int runZener(int argc, char **argv) {\n    "
-               "return "
-               "0;\n}\nTEST_MAIN(TestZener)\n#include \"tst_zener.moc\"\n"
-            << QStringList{"Q_DECLARE_METATYPE(Verdict)", "TestZener", "runZener"};
-    }
-    void namesOfATestFileAreFound() {
-        QFETCH(QString, source);
-        QFETCH(QStringList, names);
-        QStringList found;
-        for (const FileLocal &local : namesOfATestFile(source))
-            found << local.name;
-        QCOMPARE(found, names);
-    }
     // Every file includes the headers of the tree whose names it uses, or a
     // header that includes them: a file batched after one that includes the
     // header would build without, and fail alone or when the batches shift.
@@ -946,6 +921,7 @@ class TestLayers : public QObject {
     void fileLocalNamesAreFound_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("testFile"); // read as a test file: every name outside a class or function
         QTest::newRow("an anonymous namespace")
             << "namespace {\n// double skipped(int);\nconst Look value{.bold = true};\nconstexpr int Width = "
                "2, "
@@ -953,29 +929,44 @@ class TestLayers : public QObject {
                "template <typename T> T twice(T v) {\n    return v + v;\n}\nusing Row = int;\n"
                "enum class Kind : int { A, B };\nvoid draw(Schematic &s, QPoint at) {\n    int local = "
                "1;\n}\n} // namespace\n"
-            << QStringList{"value", "Width", "rows", "Cell", "twice", "Row", "Kind", "draw"};
+            << QStringList{"value", "Width", "rows", "Cell", "twice", "Row", "Kind", "draw"} << false;
         QTest::newRow("static and const outside any namespace")
             << "static double square(double x) { return x * x; }\nconst QString hint = \"a; b {\";\n"
                "double shared(double x) { return x; }\nvoid Form::calculate() {\n    static int n = 0;\n}\n"
-            << QStringList{"square", "hint"};
+            << QStringList{"square", "hint"} << false;
         QTest::newRow("a named namespace keeps its names")
             << "namespace figure {\nconstexpr int digits = 2;\n}\nnamespace {\nint a;\n}\n"
-            << QStringList{"a"};
+            << QStringList{"a"} << false;
         QTest::newRow("a macro and a namespace opened")
             << "#include \"x.h\"\n#define TWICE(x) \\\n    ((x) + (x))\nusing namespace std;\nvoid f() {\n   "
                " "
                "using namespace figure;\n}\n"
-            << QStringList{"#define TWICE", "using namespace std"};
+            << QStringList{"#define TWICE", "using namespace std"} << false;
         QTest::newRow("a member defined out of its class")
             << "namespace {\nstruct Cell {\n    int width() const;\n};\nint Cell::width() const { return 1; "
                "}\n}\n"
-            << QStringList{"Cell"};
+            << QStringList{"Cell"} << false;
+        QTest::newRow("a test file: helpers of any linkage, a taken name, a macro")
+            << "namespace {\nusing screen::dotted;\nconstexpr const char *missing = \"M\", *other = \"O\";\n"
+               "bool shown(QWidget *w) { return w; }\n}\nstatic int count = 0;\nbool open(int) { return "
+               "true; }\n"
+               "#define STEPS \"a;b\"\nusing namespace circuit;\n"
+            << QStringList{"dotted", "missing", "other",         "shown",
+                           "count",  "open",    "#define STEPS", "using namespace circuit"}
+            << true;
+        QTest::newRow("a test file: its class, its metatypes and its entry")
+            << "Q_DECLARE_METATYPE(Verdict)\nclass TestZener : public WindowTestCase {\n    Q_OBJECT\n"
+               "    void f() { int local = 1; }\n};\nstatic int runZener(int argc, char **argv) {\n    "
+               "return "
+               "0;\n}\nTEST_MAIN(TestZener)\n#include \"tst_zener.moc\"\n"
+            << QStringList{"Q_DECLARE_METATYPE(Verdict)", "TestZener", "runZener"} << true;
     }
     void fileLocalNamesAreFound() {
         QFETCH(QString, source);
         QFETCH(QStringList, names);
+        QFETCH(bool, testFile);
         QStringList found;
-        for (const FileLocal &local : fileLocalNames(source))
+        for (const FileLocal &local : testFile ? namesOfATestFile(source) : fileLocalNames(source))
             found << local.name;
         QCOMPARE(found, names);
     }
