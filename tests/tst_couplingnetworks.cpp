@@ -264,11 +264,11 @@ class TestCouplingNetworks : public WindowTestCase {
         // half unit of the stated figures.
         double spread = 0.005 * std::sqrt(2.0);
         for (int corner = 0; corner < 8; ++corner) {
-            const auto within = [&](const ShownNumber &n, int bit) {
+            const auto atCorner = [&](const ShownNumber &n, int bit) {
                 return n.value + ((corner >> bit) & 1 ? n.halfStep : -n.halfStep);
             };
             const Complex z =
-                network(within(p.c1, 0), within(p.c2, 1), within(p.coil, 2), hz).outputImpedance(52);
+                network(atCorner(p.c1, 0), atCorner(p.c2, 1), atCorner(p.coil, 2), hz).outputImpedance(52);
             spread = std::max(spread, std::abs(z - seen) + 0.005 * std::sqrt(2.0));
         }
         const QString figures =

@@ -6,6 +6,7 @@
 #include "app/pictures.h"
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QMenuBar>
 #include <QtTest>
@@ -20,7 +21,7 @@ constexpr struct {
     int modalWindows = 96; // of them, those it opens modally
 } menuCounts;
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public WindowTestCase {
     Q_OBJECT
 
     QColor titleColour(FRMBANCOTECNICO &w) {
@@ -28,11 +29,6 @@ class TestMainWindow : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        setUpProgram();
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void cleanup() { closeAllForms(); }
 
     void layout() {
         FRMBANCOTECNICO w;

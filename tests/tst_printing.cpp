@@ -4,6 +4,7 @@
 // window's. CTest runs this program on both.
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -66,16 +67,10 @@ QString inches(QSizeF points) {
 
 } // namespace
 
-class TestPrinting : public QObject {
+class TestPrinting : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        setUpProgram();
-        QApplication::setQuitOnLastWindowClosed(false);
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    }
-    void cleanup() { closeAllForms(); }
 
     void printsAtTheWindowsSize_data() {
         QTest::addColumn<QString>("window");

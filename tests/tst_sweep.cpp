@@ -9,6 +9,7 @@
 #include "keyboardchecks.h"
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -155,17 +156,12 @@ QStringList unnamedWidgets(const Form *form) {
 
 } // namespace
 
-class TestSweep : public QObject {
+class TestSweep : public WindowTestCase {
     Q_OBJECT
 
     AlertRecorder alerts; // message boxes are taken, not shown
 
   private slots:
-    void initTestCase() {
-        setUpProgram();
-        QApplication::setQuitOnLastWindowClosed(false);
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    }
     void cleanup() {
         closeAllForms();
         QVERIFY(!QApplication::activeModalWidget());

@@ -19,6 +19,12 @@ StageLimits stageNamed(const QString &stage) {
            : stage == "linear" ? linearAmplifierLimits()
                                : preamplifierLimits();
 }
+// The constants of the stage's network: its coil's Q and the far side's resistance.
+const CouplingConstants &stageConstants(const QString &stage) {
+    return stage == "final"    ? finalStageConstants
+           : stage == "linear" ? exciterConstants
+                               : oscillatorConstants;
+}
 // The capacitance of a class that the stage's network works with: the
 // transistor's output for the final stage, its input for the others.
 double couplingPicofarads(const QString &stage, const PowerClass &c) {
@@ -171,9 +177,7 @@ class TestTransistorStages : public WindowTestCase {
         QFETCH(double, microhenries);
         QFETCH(double, c1);
         QFETCH(double, c2);
-        const CouplingConstants &k = window == "final"    ? finalStageConstants
-                                     : window == "linear" ? exciterConstants
-                                                          : oscillatorConstants;
+        const CouplingConstants &k = stageConstants(window);
         const CouplingNetwork n = couplingNetwork(ohms, picofarads, megahertz, k);
         QCOMPARE(n.verdict, Verdict::Computed);
         QVERIFY2(within(n.microhenries, microhenries, 0.0005), qPrintable(QString::number(n.microhenries)));
@@ -203,9 +207,7 @@ class TestTransistorStages : public WindowTestCase {
         QFETCH(double, picofarads);
         QFETCH(double, megahertz);
         QFETCH(bool, tooLow);
-        const CouplingConstants &k = window == "final"    ? finalStageConstants
-                                     : window == "linear" ? exciterConstants
-                                                          : oscillatorConstants;
+        const CouplingConstants &k = stageConstants(window);
         const CouplingNetwork n = couplingNetwork(ohms, picofarads, megahertz, k);
         QCOMPARE(n.verdict, Verdict::NoSolution);
         QVERIFY(n.microhenries > 0);

@@ -6,6 +6,7 @@
 #include "filters/calc/tuning.h"
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 #include <deque>
@@ -31,16 +32,10 @@ const char *afterTuningExample(const char *steps) {
 
 } // namespace
 
-class TestTuning : public QObject {
+class TestTuning : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        setUpProgram();
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
 
     void solve_data() {
         QTest::addColumn<int>("which");

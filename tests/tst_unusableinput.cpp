@@ -4,6 +4,7 @@
 // user types and keeps no result of an earlier value beside one it cannot use.
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -274,18 +275,12 @@ Form *typeAndCompute(Form *f, const QString &window, int option, Faults &faults,
 
 } // namespace
 
-class TestUnusableInput : public QObject {
+class TestUnusableInput : public WindowTestCase {
     Q_OBJECT
 
     AlertRecorder alerts;
 
   private slots:
-    void initTestCase() {
-        setUpProgram();
-        QApplication::setQuitOnLastWindowClosed(false);
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    }
-    void cleanup() { closeAllForms(); }
 
     // The noise the figures are checked for, and what is no noise.
     void arithmeticNoiseIsTold_data() {

@@ -4,6 +4,8 @@
 
 void WindowTestCase::initTestCase() {
     setUpProgram();
+    // Every window is closed after each test; that must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void WindowTestCase::init() {

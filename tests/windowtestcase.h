@@ -1,6 +1,7 @@
 #pragma once
 // The fixture most test programs share: the program set up once (the kit,
-// every window registered, message boxes captured), the Italian locale before
+// every window registered, message boxes captured, the program kept running
+// when its last window closes), the Italian locale before
 // each test, as a user here has it, and every window closed after it, so that
 // each test opens its windows afresh. A program that needs more declares its
 // own slot of the same name, which takes the place of the one here.
