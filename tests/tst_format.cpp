@@ -1,9 +1,13 @@
 // Every source of the tree follows the root .clang-format, as clang-format 14
 // (Debian's package clang-format) lays it out; each file that differs is
-// named. Another version lays some lines out otherwise, and a machine
-// without clang-format cannot tell: both skip, ./test needs neither.
+// named with its first lines out of place, as written and as the formatter
+// lays them out, so a failure here reads as what it is: a layout to apply,
+// not a fault of the code. Another version lays some lines out otherwise,
+// and a machine without clang-format cannot tell: both skip, ./test needs
+// neither.
 #include "testprogram.h"
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -21,6 +25,35 @@ QStringList trackedSources() {
     git.start(QStringLiteral("git"), {"ls-files", "*.cpp", "*.h"});
     if (!git.waitForFinished(60000) || git.exitCode() != 0) return {};
     return QString::fromUtf8(git.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The first stretch where `written` and `laidOut` differ, a few lines of
+// each, so the reader sees what the formatter would change without running it.
+QString firstDifference(const QStringList &written, const QStringList &laidOut) {
+    qsizetype top = 0;
+    while (top < written.size() && top < laidOut.size() && written[top] == laidOut[top])
+        ++top;
+    qsizetype endWritten = written.size(), endLaidOut = laidOut.size();
+    while (endWritten > top && endLaidOut > top && written[endWritten - 1] == laidOut[endLaidOut - 1]) {
+        --endWritten;
+        --endLaidOut;
+    }
+    const qsizetype shown = 4;
+    auto stretch = [&](const QStringList &lines, qsizetype end) {
+        QStringList out;
+        for (qsizetype i = top; i < end && i < top + shown; ++i)
+            out << "    | " + lines[i];
+        if (end - top > shown) out << "    | ...";
+        if (out.isEmpty()) out << "    | (nothing)";
+        return out.join('\n');
+    };
+    return QStringLiteral("  as written, from line %1:\n%2\n  as clang-format lays it out:\n%3")
+        .arg(top + 1)
+        .arg(stretch(written, endWritten), stretch(laidOut, endLaidOut));
+}
+
+QStringList linesOf(const QByteArray &text) {
+    return QString::fromUtf8(text).split(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -55,8 +88,17 @@ class TestFormat : public QObject {
         for (auto m = complaint.globalMatch(QString::fromUtf8(format.readAllStandardError())); m.hasNext();) {
             const auto match = m.next();
             const QString file = QDir(root).relativeFilePath(match.captured(1));
-            if (!files.contains(file)) differ << file + ":" + match.captured(2);
+            if (files.contains(file)) continue;
             files << file;
+            QString shown = file + ":" + match.captured(2);
+            QFile source(QDir(root).filePath(file));
+            QProcess one;
+            one.setWorkingDirectory(root);
+            one.start(program, {file});
+            if (source.open(QIODevice::ReadOnly) && one.waitForFinished(60000) && one.exitCode() == 0)
+                shown +=
+                    "\n" + firstDifference(linesOf(source.readAll()), linesOf(one.readAllStandardOutput()));
+            differ << shown;
         }
         QVERIFY2(differ.isEmpty(), qPrintable("not laid out as .clang-format says (clang-format -i FILE):\n" +
                                               differ.join('\n')));
