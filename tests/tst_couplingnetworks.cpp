@@ -237,7 +237,8 @@ class TestCouplingNetworks : public WindowTestCase {
                                            << "7" << 7.0;
         QTest::newRow("linear 10 W 80 MHz") << linear << "10"
                                             << "80" << 6.0;
-        // Q 5 would make a network, but with a series capacitor of 8 nF.
+        // Q 5 would make a network, its series capacitor 886 pF (25.7 ohm),
+        // just under half the cable's 52: the Q is raised as below it.
         QTest::newRow("linear 20 W 7 MHz") << linear << "20"
                                            << "7" << 6.0;
         QTest::newRow("oscillator 2 W 7 MHz") << oscillator << "2"

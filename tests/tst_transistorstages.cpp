@@ -187,7 +187,8 @@ class TestTransistorStages : public WindowTestCase {
         QTest::newRow("final 0.5 ohm at 1.6 MHz")
             << "final" << 0.5 << 80.0 << 1.6 << 12.0 << 0.5972 << 3048.19 << 15610.76;
         // Just above it a network exists at the window's Q, but its series
-        // capacitor would be 8 nF (7.5 ohm): the Q is raised the same way.
+        // capacitor's reactance falls short of half R2 (886 pF, 25.7 ohm):
+        // the Q is raised the same way.
         QTest::newRow("linear 20 W 7 MHz")
             << "linear" << 2.5 << 650.0 << 7.0 << 6.0 << 0.344 << 498.59 << 1266.2;
     }
