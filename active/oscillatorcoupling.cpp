@@ -81,17 +81,16 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
     return l;
 }
 
-// The network; where there is none, one message, the cursor to the power
-// and no values.
-void writeNetwork(Form *w, QLineEdit *txtwatt, const CouplingNetwork &n) {
+// The network; where there is none, one message that says why, the cursor
+// to the power and no values.
+void writeNetwork(Form *w, QLineEdit *txtwatt, const CouplingNetwork &n, const CouplingConstants &k,
+                  const QString &whyNone, int coilSignificant) {
     ResultLines &r = w->results();
     if (n.verdict != Verdict::Computed) {
         r.clear();
-        return refuse(txtwatt, noCouplingNetwork);
+        return refuse(txtwatt, noCouplingNetwork + whyNone);
     }
-    writeCoil(r, n.microhenries, 3);
-    r.write("lblc1", n.c1Pf);
-    r.write("lblc2", n.c2Pf);
+    writeCouplingNetwork(r, n, k, coilSignificant);
 }
 
 void hookUp(Form *w, const CouplingLayout &l, std::function<void()> calcola, std::function<void()> bobine) {
@@ -105,7 +104,7 @@ void hookUp(Form *w, const CouplingLayout &l, std::function<void()> calcola, std
 
 frmoscill_preampl::frmoscill_preampl(State &) {
     design(QStringLiteral("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF"), 9600,
-           5160);
+           5400);
     const CouplingLayout l = layOutCoupling(
         this, QStringLiteral("E X I T"), QStringLiteral("da 0.4 a 3 Watt"), QStringLiteral("Label8"),
         QStringLiteral("da 1.6 a 500 MHz"), QString(), QString(), QString());
@@ -122,7 +121,11 @@ frmoscill_preampl::frmoscill_preampl(State &) {
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor preamplificatore"),
               {6720, 4440, 2775, 255}, Looks::prompt);
-    declareResults(couplingNetworkRows("%1 \u00b5H", 4));
+    makeLabel(this, QStringLiteral("lblq"), QString(), {240, 4920, 9120, 255}, Looks::hint)->hide();
+    std::vector<ResultRow> resultRows = couplingNetworkRows("%1 \u00b5H", 4);
+    resultRows.push_back(
+        raisedQRow("Q DELLA RETE PORTATO DA 3 A %1: A Q 3 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"));
+    declareResults(resultRows);
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
@@ -149,19 +152,22 @@ void frmoscill_preampl::cmdcalcola_Click() {
         txtwatt->setText(QStringLiteral("3"));
     }
 
-    // A network of this shape at Q 3 takes the transistor's series
-    // resistance from over 3.5 ohm up to the tap's 35 ohm: high in the band
-    // it falls below, low in the band a weak stage's stays above.
+    // A network of this shape takes the transistor's series resistance below
+    // the 35 ohm the oscillator's coil shows it: high in the band the Q is
+    // raised for it, low in the band a weak stage's stays above.
     const CouplingNetwork n =
         couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, oscillatorConstants);
-    writeNetwork(this, txtwatt, n);
+    writeNetwork(this, txtwatt, n, oscillatorConstants,
+                 QStringLiteral(": LA RESISTENZA DI INGRESSO DEL TRANSISTOR A QUESTA FREQUENZA NON E' "
+                                "INFERIORE AI 35 OHM DELL'OSCILLATORE"),
+                 3);
 }
 
 // ---------------------------------------------------------------------------
 // Exciter into a linear amplifier
 
 frmtrasm_lineare::frmtrasm_lineare(State &) {
-    design(QStringLiteral("COLLEGAMENTO DI UNA USCITA A 52 OHM CON UN FINALE DI POTENZA"), 9600, 6840);
+    design(QStringLiteral("COLLEGAMENTO DI UNA USCITA A 52 OHM CON UN FINALE DI POTENZA"), 9600, 7080);
     const CouplingLayout l = layOutCoupling(
         this, QString(), QStringLiteral("max 65 Watt"), QStringLiteral("Label9"), QStringLiteral("max 80MHz"),
         QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("bobina"));
@@ -187,8 +193,12 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
                              "INFLUENZANO I RISULTATI PRATICI. E' BUONA NORMA UTILIZZARE COMPENSATORI CON "
                              "CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE "
                              "INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"),
-              {240, 5040, 9120, 1575}, Looks::hint);
-    declareResults(couplingNetworkRows("%1 uH", 3));
+              {240, 5280, 9120, 1575}, Looks::hint);
+    makeLabel(this, QStringLiteral("lblq"), QString(), {240, 4920, 9120, 255}, Looks::hint)->hide();
+    std::vector<ResultRow> resultRows = couplingNetworkRows("%1 uH", 3);
+    resultRows.push_back(
+        raisedQRow("Q DELLA RETE PORTATO DA 5 A %1: A Q 5 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"));
+    declareResults(resultRows);
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
@@ -216,12 +226,15 @@ void frmtrasm_lineare::cmdcalcola_Click() {
         txtwatt->clear();
     }
 
-    // At Q 5 the transistor's series resistance must lie between 2 and
-    // 52 ohm: the strong stages, and the weaker ones high in the band, fall
-    // below it.
+    // The strong stages, and the weaker ones high in the band, have too
+    // little resistance for Q 5: the Q is raised for them. No class reaches
+    // the cable's 52 ohm.
     const CouplingNetwork n =
         couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, exciterConstants);
-    writeNetwork(this, txtwatt, n);
+    writeNetwork(this, txtwatt, n, exciterConstants,
+                 QStringLiteral(": LA RESISTENZA DI INGRESSO DEL TRANSISTOR A QUESTA FREQUENZA NON E' "
+                                "INFERIORE AI 52 OHM DEL CAVO"),
+                 3);
 }
 
 void registerOscillatorCouplingWindows(FormRegistry &registry) {

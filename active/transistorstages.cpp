@@ -27,6 +27,19 @@ void writeCoil(ResultLines &r, double microhenries, int significant) {
     r.write("lblbobina", FigureValue::part(microhenries, significant));
 }
 
+ResultRow raisedQRow(const char *text) {
+    return {"lblq", text, {figure::count(Whole::Int32)}, nullptr, Cleared::Hidden};
+}
+
+void writeCouplingNetwork(ResultLines &r, const CouplingNetwork &n, const CouplingConstants &k,
+                          int coilSignificant) {
+    r.clear();
+    writeCoil(r, n.microhenries, std::max(coilSignificant, n.coilDigits));
+    r.write("lblc1", n.c1Pf);
+    r.write("lblc2", n.c2Pf);
+    if (n.qRaised(k)) r.write("lblq", n.q);
+}
+
 void openCoilDesignerBeside() {
     Forms::open(QStringLiteral("frmbobine"), Mode::Modeless);
     Forms::place(QStringLiteral("frmbobine"), 4100, 2800);
@@ -110,10 +123,13 @@ frmfinale_antenna::frmfinale_antenna(State &) {
         this, QStringLiteral("Label3"),
         QStringLiteral("L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM"),
         {240, 6000, 9840, 495}, Looks::hint);
+    makeLabel(this, QStringLiteral("lblq"), QString(), {240, 5580, 9840, 255}, Looks::hint)->hide();
 
     // The choke's name gives way to the part to buy once the network is known.
     std::vector<ResultRow> resultRows = couplingNetworkRows("%1 uH", 3);
     resultRows.push_back({"lbljaf", "VK 200", {}, nullptr, Cleared::Restored});
+    resultRows.push_back(
+        raisedQRow("Q DELLA RETE PORTATO DA 10 A %1: A Q 10 LA RESISTENZA DEL COLLETTORE E' TROPPO BASSA"));
     declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -144,12 +160,12 @@ void frmfinale_antenna::cmdcalcola_Click() {
     ResultLines &r = results();
     if (n.verdict != Verdict::Computed) {
         r.clear();
-        return refuse(txtwatt, noCouplingNetwork);
+        return refuse(txtwatt,
+                      noCouplingNetwork + QStringLiteral(": LA RESISTENZA DEL COLLETTORE, VCEO DIVISA PER LA "
+                                                         "CORRENTE, NON E' INFERIORE AI 52 OHM DEL CAVO"));
     }
     // Four digits of the coil: the collector's Q of 10 leaves little room.
-    writeCoil(r, n.microhenries, 4);
-    r.write("lblc1", n.c1Pf);
-    r.write("lblc2", n.c2Pf);
+    writeCouplingNetwork(r, n, finalStageConstants, 4);
     r.write("lbljaf");
 }
 

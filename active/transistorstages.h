@@ -1,6 +1,7 @@
 #pragma once
 // Coupling a final transistor stage to a coaxial cable: the stage of more
 // than 3 W and the QRP stage.
+#include "active/calc/transistorstages.h"
 #include "common/forms.h"
 #include "common/results.h"
 
@@ -14,9 +15,10 @@ class Schematic;
 
 // The stage windows' answer to a value they cannot use.
 inline const QString invalidStageValue = QStringLiteral("VALORE NON VALIDO");
-// The coupling windows' answer where no network of theirs, at their Q,
-// couples the transistor: they show no values rather than a network that
-// does not match.
+// The coupling windows' answer where no network couples the transistor, to
+// which each adds why: the transistor's resistance is not below the one on
+// the far side, which no Q mends. They show no values rather than a network
+// that does not match.
 inline const QString noCouplingNetwork =
     QStringLiteral("CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR");
 
@@ -54,6 +56,14 @@ std::vector<ResultRow> couplingNetworkRows(const char *coilText, int coilDecimal
 // nanohenries rounded to a thousandth would couple nothing, and a network
 // of Q 10 wants a fourth digit to keep its match.
 void writeCoil(ResultLines &r, double microhenries, int significant);
+
+// The line that says the network's Q was raised above the window's own, and
+// to what: hidden until then, and again where the window's Q holds.
+ResultRow raisedQRow(const char *text);
+// The coil, with the window's digits or the more its network needs, the
+// capacitors and, where the Q was raised, the line that says so.
+void writeCouplingNetwork(ResultLines &r, const CouplingNetwork &n, const CouplingConstants &k,
+                          int coilSignificant);
 
 // Opens the coil designer beside a stage window, which itself stays put.
 void openCoilDesignerBeside();

@@ -2,7 +2,8 @@
 // draw: each window is given a design, its values are read back from its
 // labels as a user copies them, the drawn circuit (series C1, C2 to ground,
 // series coil) is built from them between the source and the transistor the
-// window names, and the match is asserted: an SWR of 1.1 or better, or the
+// window names, and the match is asserted: an SWR no worse than the shown
+// digits allow, and 1.1 or better, with the Q the window states; or the
 // window's one message and no values where no network of its kind exists.
 // BT_FIGURES=1 prints every row's figures.
 #include "active/calc/oscillatorcoupling.h"
@@ -12,8 +13,10 @@
 #include "testprogram.h"
 #include "windowtestcase.h"
 
+#include <QLabel>
 #include <QtTest>
 #include <cmath>
+#include <numbers>
 
 using circuit::capacitor;
 using circuit::cascade;
@@ -30,8 +33,33 @@ namespace {
 
 // The worst SWR a coupling network may show, built from its shown values.
 constexpr double promisedSwr = 1.1;
-// What the windows say where no network of their kind couples the transistor.
+// What the windows say where no network of their kind couples the
+// transistor, and why.
 const QString noNetwork = QStringLiteral("CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR");
+const QString transistorNotBelow =
+    QStringLiteral(": LA RESISTENZA DI INGRESSO DEL TRANSISTOR A QUESTA FREQUENZA NON E' INFERIORE AI ");
+const QString collectorNotBelow = QStringLiteral(
+    ": LA RESISTENZA DEL COLLETTORE, VCEO DIVISA PER LA CORRENTE, NON E' INFERIORE AI 52 OHM DEL CAVO");
+
+// A window of the family: its Q, the resistance on the network's far side,
+// and what it says where no network exists.
+struct CouplingWindow {
+    double q, farOhms;
+    QString noNetworkMessage;
+};
+CouplingWindow couplingWindow(const QString &name) {
+    if (name == "frmtrasm_lineare") return {5, 52, noNetwork + transistorNotBelow + "52 OHM DEL CAVO"};
+    if (name == "frmoscill_preampl")
+        return {3, 35, noNetwork + transistorNotBelow + "35 OHM DELL'OSCILLATORE"};
+    return {10, 52, noNetwork + collectorNotBelow};
+}
+
+// The windows take 2 pi as 6.28: their design is exact at this frequency,
+// 0.05 % below the one typed, a shift the trimmers take up. The digits are
+// judged there; the promise at the frequency typed.
+double designHz(double megahertz) {
+    return megahertz * 1e6 * 6.28 / (2 * std::numbers::pi);
+}
 
 QString ohms(Complex z) {
     return QStringLiteral("%1 %2 j%3 ohm")
@@ -63,9 +91,22 @@ TwoPort network(const Parts &p, double hz) {
     return network(p.c1.value, p.c2.value, p.coil.value, hz);
 }
 
+// The parts at one of the eight corners of the box half a unit of each
+// one's last digit wide around the shown values.
+Parts atCorner(const Parts &p, int corner) {
+    const auto move = [corner](const ShownNumber &n, int bit) {
+        return ShownNumber{n.value + ((corner >> bit) & 1 ? n.halfStep : -n.halfStep), n.halfStep};
+    };
+    return {move(p.c1, 0), move(p.c2, 1), move(p.coil, 2)};
+}
+
 // The transistor as the windows take it: its resistance in parallel with its capacitance.
 Complex transistor(double ohms, double picofarads, double hz) {
     return parallel(resistor(ohms, hz), capacitor(picofarads * 1e-12, hz));
+}
+
+Complex reflection(Complex z, double ohms) {
+    return (z - ohms) / (z + ohms);
 }
 
 // Types the steps and presses CALCOLA; gives back the messages it met.
@@ -79,29 +120,83 @@ QStringList compute(QWidget *w, const QStringList &steps) {
     return texts;
 }
 
-// Where there is no network the window says so once and shows no values:
-// its drawing names the parts again.
-void checkNoNetwork(QWidget *w, const QStringList &messages) {
-    QCOMPARE(messages, QStringList{noNetwork});
+// Where there is no network the window says so once, and why, and shows no
+// values: its drawing names the parts again.
+void checkNoNetwork(QWidget *w, const QStringList &messages, const CouplingWindow &k) {
+    QCOMPARE(messages, QStringList{k.noNetworkMessage});
     static const QRegularExpression value(QStringLiteral("\\d (pF|uH|\u00b5H)$"));
     for (const char *label : {"lblc1", "lblc2", "lblbobina"})
         QVERIFY2(!labelText(w, label).contains(value), qPrintable(labelText(w, label)));
+    QVERIFY(!w->findChild<QLabel *>("lblq")->isVisibleTo(w));
 }
 
-// The source sees the network, loaded by the transistor, within the promise.
-void checkMatch(QWidget *w, double sourceOhms, Complex transistorSide, double hz) {
+// The Q the window states: its own where the line that says it was raised is
+// hidden, the raised one where it shows.
+double statedQ(QWidget *w, const CouplingWindow &k) {
+    const QLabel *line = w->findChild<QLabel *>("lblq");
+    if (!line->isVisibleTo(w)) return k.q;
+    static const QRegularExpression raised(
+        QStringLiteral("^Q DELLA RETE PORTATO DA (\\d+) A (\\d+): A Q \\1 LA RESISTENZA DEL "
+                       "(TRANSISTOR|COLLETTORE) E' TROPPO BASSA$"));
+    const auto m = raised.match(line->text());
+    if (!m.hasMatch() || m.captured(1).toDouble() != k.q || !(m.captured(2).toDouble() > k.q)) {
+        QTest::qFail(qPrintable("the raised Q's line reads " + line->text()), __FILE__, __LINE__);
+        return 0;
+    }
+    return m.captured(2).toDouble();
+}
+
+// The source sees the network, loaded by the transistor, as matched as the
+// shown digits allow and within the promise; the coil leaves the
+// transistor at the Q the window states; the series capacitor stays one to
+// build, its reactance at least half the far side's resistance.
+void checkMatch(QWidget *w, const CouplingWindow &k, double ohms_, double picofarads, double megahertz,
+                double expectedQ) {
     const Parts p = partsShown(w);
-    const Complex seen = network(p, hz).inputImpedance(transistorSide);
-    const double standing = swr(seen, sourceOhms);
-    const QString figures = QStringLiteral("C1 %1 pF, C2 %2 pF, coil %3 uH: the %4 ohm side sees %5, SWR %6")
-                                .arg(p.c1.value)
-                                .arg(p.c2.value)
-                                .arg(p.coil.value)
-                                .arg(sourceOhms)
-                                .arg(ohms(seen))
-                                .arg(standing, 0, 'f', 3);
+    const double hz = designHz(megahertz);
+    const Complex load = transistor(ohms_, picofarads, hz);
+    const Complex seen = network(p, hz).inputImpedance(load);
+    const Complex gamma = reflection(seen, k.farOhms);
+    // Half a unit of each last digit can move the reflection at most this
+    // far: to first order the farthest is at a corner of their box, and the
+    // exact design lies inside it.
+    double spread = 0;
+    for (int corner = 0; corner < 8; ++corner)
+        spread = std::max(
+            spread,
+            std::abs(reflection(network(atCorner(p, corner), hz).inputImpedance(load), k.farOhms) - gamma));
+    const double allowed = (1 + spread) / (1 - spread);
+    const double standing = (1 + std::abs(gamma)) / (1 - std::abs(gamma));
+    const double typedHz = megahertz * 1e6;
+    const double promised =
+        swr(network(p, typedHz).inputImpedance(transistor(ohms_, picofarads, typedHz)), k.farOhms);
+
+    const double q = statedQ(w, k);
+    const Complex junction = inductor(p.coil.value * 1e-6, hz) + load;
+    const double qBuilt = junction.imag() / junction.real();
+    const double qSpread = 2 * std::numbers::pi * hz * p.coil.halfStep * 1e-6 / junction.real();
+    const double c1Ohms = 1 / (2 * std::numbers::pi * hz * (p.c1.value + p.c1.halfStep) * 1e-12);
+
+    const QString figures =
+        QStringLiteral("C1 %1 pF, C2 %2 pF, coil %3 uH, Q %4 (built %5): the %6 ohm side sees %7, SWR %8 "
+                       "(the digits allow %9), %10 at the frequency typed; C1 %11 ohm")
+            .arg(p.c1.value)
+            .arg(p.c2.value)
+            .arg(p.coil.value)
+            .arg(q)
+            .arg(qBuilt, 0, 'f', 3)
+            .arg(k.farOhms)
+            .arg(ohms(seen))
+            .arg(standing, 0, 'f', 4)
+            .arg(allowed, 0, 'f', 4)
+            .arg(promised, 0, 'f', 3)
+            .arg(c1Ohms, 0, 'f', 1);
     tell(figures);
-    QVERIFY2(standing <= promisedSwr, qPrintable(figures));
+    QVERIFY2(std::abs(gamma) <= spread * 1.01 + 1e-9, qPrintable(figures));
+    QVERIFY2(promised <= promisedSwr, qPrintable(figures));
+    QVERIFY2(std::abs(qBuilt - q) <= qSpread * 1.01 + 1e-9, qPrintable(figures));
+    if (expectedQ > 0) QVERIFY2(q == expectedQ, qPrintable(figures));
+    QVERIFY2(c1Ohms >= k.farOhms / 2, qPrintable(figures));
 }
 
 } // namespace
@@ -110,68 +205,93 @@ class TestCouplingNetworks : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    // The exciter's 52 ohm cable, and the oscillator's 35 ohm tap, into the
+    // The exciter's 52 ohm cable, and the oscillator's 35 ohm, into the
     // transistor of the power class the window takes for the power.
     void intoTheTransistor_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("watts");
         QTest::addColumn<QString>("megahertz");
-        QTest::addColumn<bool>("matched"); // false: no network of this kind
+        QTest::addColumn<double>("q"); // the Q stated; 0: whichever, checked on the circuit; -1: no network
         const char *linear = "frmtrasm_lineare", *oscillator = "frmoscill_preampl";
         QTest::newRow("linear 10 W 14 MHz") << linear << "10"
-                                            << "14" << true;
+                                            << "14" << 5.0;
         QTest::newRow("linear 3 W 3.6 MHz") << linear << "3"
-                                            << "3.6" << true;
+                                            << "3.6" << 5.0;
         QTest::newRow("linear 2.5 W 1.6 MHz") << linear << "2.5"
-                                              << "1.6" << true;
-        QTest::newRow("linear 20 W 7 MHz") << linear << "20"
-                                           << "7" << true;
+                                              << "1.6" << 5.0;
         QTest::newRow("linear 15 W 21 MHz") << linear << "15"
-                                            << "21" << true;
+                                            << "21" << 5.0;
         QTest::newRow("linear 5 W 28 MHz") << linear << "5"
-                                           << "28" << true;
+                                           << "28" << 5.0;
         QTest::newRow("linear 3 W 80 MHz") << linear << "3"
-                                           << "80" << true;
-        // At Q 5 the strong stages' resistance is too low for 52 ohm.
+                                           << "80" << 5.0;
+        // The strong stages' resistance is too low for Q 5: it is raised, by
+        // an eighth or so above the least Q that makes a network at all.
+        QTest::newRow("linear 30 W 14 MHz") << linear << "30"
+                                            << "14" << 6.0;
+        QTest::newRow("linear 60 W 80 MHz") << linear << "60"
+                                            << "80" << 9.0;
         QTest::newRow("linear 25 W 28 MHz") << linear << "25"
-                                            << "28" << false;
+                                            << "28" << 6.0;
         QTest::newRow("linear 50 W 7 MHz") << linear << "50"
-                                           << "7" << false;
+                                           << "7" << 7.0;
         QTest::newRow("linear 10 W 80 MHz") << linear << "10"
-                                            << "80" << false;
+                                            << "80" << 6.0;
+        // Q 5 would make a network, its series capacitor 886 pF (25.7 ohm),
+        // just under half the cable's 52: the Q is raised as below it.
+        QTest::newRow("linear 20 W 7 MHz") << linear << "20"
+                                           << "7" << 6.0;
         QTest::newRow("oscillator 2 W 7 MHz") << oscillator << "2"
-                                              << "7" << true;
+                                              << "7" << 3.0;
         QTest::newRow("oscillator 2 W 1.6 MHz") << oscillator << "2"
-                                                << "1.6" << true;
+                                                << "1.6" << 3.0;
         QTest::newRow("oscillator 3 W 14 MHz") << oscillator << "3"
-                                               << "14" << true;
+                                               << "14" << 3.0;
         QTest::newRow("oscillator 1 W 28 MHz") << oscillator << "1"
-                                               << "28" << true;
+                                               << "28" << 3.0;
         QTest::newRow("oscillator 0.5 W 50 MHz") << oscillator << "0.5"
-                                                 << "50" << true;
+                                                 << "50" << 3.0;
         QTest::newRow("oscillator 0.4 W 144 MHz") << oscillator << "0.4"
-                                                  << "144" << true;
-        // At Q 3 a resistance above the tap's 35 ohm, or far below it, has none.
-        QTest::newRow("oscillator 1 W 14 MHz") << oscillator << "1"
-                                               << "14" << false;
+                                                  << "144" << 0.0;
         QTest::newRow("oscillator 2 W 144 MHz") << oscillator << "2"
-                                                << "144" << false;
+                                                << "144" << 0.0;
+        // A resistance at or above the oscillator's 35 ohm has none, whatever the Q.
+        QTest::newRow("oscillator 1 W 14 MHz") << oscillator << "1"
+                                               << "14" << -1.0;
+        QTest::newRow("oscillator 0.4 W 3.6 MHz") << oscillator << "0.4"
+                                                  << "3.6" << -1.0;
+
+        // Every class of each window at the ends and the middle of its band:
+        // a network wherever the transistor's resistance lies below the far
+        // side's, at the Q the window states.
+        for (const char *window : {linear, oscillator}) {
+            const bool isLinear = window == linear;
+            const StageLimits limits = isLinear ? linearAmplifierLimits() : preamplifierLimits();
+            const double farOhms = couplingWindow(window).farOhms;
+            for (const PowerClass &c : limits.classes)
+                for (double f :
+                     {limits.lowestMhz, (limits.lowestMhz + limits.highestMhz) / 2, limits.highestMhz}) {
+                    const bool none = transistor(c.ohms, c.inputPf, designHz(f)).real() >= farOhms;
+                    QTest::addRow("%s class to %g W at %g MHz", isLinear ? "linear" : "oscillator", c.to, f)
+                        << window << QString::number(c.to) << QString::number(f) << (none ? -1.0 : 0.0);
+                }
+        }
     }
     void intoTheTransistor() {
         QFETCH(QString, window);
         QFETCH(QString, watts);
         QFETCH(QString, megahertz);
-        QFETCH(bool, matched);
+        QFETCH(double, q);
         auto *w = openForm<Form>(window);
+        const CouplingWindow k = couplingWindow(window);
         const QStringList messages = compute(w, {"txtwatt=" + watts, "txtfrequenza=" + megahertz});
-        if (!matched) return checkNoNetwork(w, messages);
+        if (q < 0) return checkNoNetwork(w, messages, k);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(", ")));
         const bool linear = window == "frmtrasm_lineare";
         const auto stage =
             powerClassFor(linear ? linearAmplifierTable() : preamplifierTable(), watts.toDouble());
         QVERIFY(stage);
-        const double hz = megahertz.toDouble() * 1e6;
-        checkMatch(w, linear ? 52 : 35, transistor(stage->ohms, stage->inputPf, hz), hz);
+        checkMatch(w, k, stage->ohms, stage->inputPf, megahertz.toDouble(), q);
     }
 
     // The final stage's collector, VCEO over the current with the output
@@ -182,61 +302,66 @@ class TestCouplingNetworks : public WindowTestCase {
         QTest::addColumn<QString>("megahertz");
         QTest::addColumn<QString>("volts");
         QTest::addColumn<QString>("amperes");
-        QTest::addColumn<bool>("matched");
+        QTest::addColumn<double>("q"); // the Q stated; -1: no network
         QTest::newRow("10 W 14 MHz, 36 V 2 A") << "10"
                                                << "14"
                                                << "36"
-                                               << "2" << true;
+                                               << "2" << 10.0;
         QTest::newRow("50 W 7 MHz, 50 V 5 A") << "50"
                                               << "7"
                                               << "50"
-                                              << "5" << true;
+                                              << "5" << 10.0;
         QTest::newRow("3 W 28 MHz, 36 V 0.5 A") << "3"
                                                 << "28"
                                                 << "36"
-                                                << "0.5" << true;
+                                                << "0.5" << 10.0;
         QTest::newRow("100 W 1.6 MHz, 50 V 9 A") << "100"
                                                  << "1.6"
                                                  << "50"
-                                                 << "9" << true;
+                                                 << "9" << 10.0;
         QTest::newRow("25 W 50 MHz, 28 V 3 A") << "25"
                                                << "50"
                                                << "28"
-                                               << "3" << true;
+                                               << "3" << 10.0;
         QTest::newRow("5 W 144 MHz, 12 V 1 A") << "5"
                                                << "144"
                                                << "12"
-                                               << "1" << true;
+                                               << "1" << 10.0;
+        // Far below 52 ohm the Q is raised; here Q 10 would leave C1 118 pF,
+        // 9.4 ohm for the cable's 52.
         QTest::newRow("20 W 144 MHz, 25 V 1 A") << "20"
                                                 << "144"
                                                 << "25"
-                                                << "1" << true;
-        // Above 52 ohm the cable's side would need a coil to ground; far
-        // below it the capacitor to ground cannot reach 52 ohm at Q 10.
-        QTest::newRow("3 W 1.6 MHz, 36 V 0.5 A") << "3"
-                                                 << "1.6"
-                                                 << "36"
-                                                 << "0.5" << false;
+                                                << "1" << 12.0;
         QTest::newRow("10 W 432 MHz, 12 V 2 A") << "10"
                                                 << "432"
                                                 << "12"
-                                                << "2" << false;
+                                                << "2" << 14.0;
+        QTest::newRow("100 W 1.6 MHz, 1 V 10 A") << "100"
+                                                 << "1.6"
+                                                 << "1"
+                                                 << "10" << 26.0;
+        // Above 52 ohm the cable's side would need a coil to ground.
+        QTest::newRow("3 W 1.6 MHz, 36 V 0.5 A") << "3"
+                                                 << "1.6"
+                                                 << "36"
+                                                 << "0.5" << -1.0;
     }
     void fromTheCollector() {
         QFETCH(QString, watts);
         QFETCH(QString, megahertz);
         QFETCH(QString, volts);
         QFETCH(QString, amperes);
-        QFETCH(bool, matched);
+        QFETCH(double, q);
         auto *w = openForm<Form>("frmfinale_antenna");
+        const CouplingWindow k = couplingWindow("frmfinale_antenna");
         const QStringList messages = compute(w, {"txtwatt=" + watts, "txtfrequenza=" + megahertz,
                                                  "txtvceo=" + volts, "txtcorrente=" + amperes});
-        if (!matched) return checkNoNetwork(w, messages);
+        if (q < 0) return checkNoNetwork(w, messages, k);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(", ")));
         const auto stage = powerClassFor(transistorStageTable(), watts.toDouble());
         QVERIFY(stage);
-        const double hz = megahertz.toDouble() * 1e6;
-        checkMatch(w, 52, transistor(volts.toDouble() / amperes.toDouble(), stage->outputPf, hz), hz);
+        checkMatch(w, k, volts.toDouble() / amperes.toDouble(), stage->outputPf, megahertz.toDouble(), q);
     }
 
     // The QRP network has fixed reactances, the same at every frequency: from

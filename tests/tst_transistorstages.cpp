@@ -158,61 +158,85 @@ class TestTransistorStages : public WindowTestCase {
         QTest::addColumn<double>("ohms");
         QTest::addColumn<double>("picofarads");
         QTest::addColumn<double>("megahertz");
+        QTest::addColumn<double>("q");
         QTest::addColumn<double>("microhenries");
         QTest::addColumn<double>("c1");
         QTest::addColumn<double>("c2");
-        QTest::newRow("final 10 W 14 MHz") << "final" << 18.0 << 250.0 << 14.0 << 1.840 << 40.46 << 33.24;
-        QTest::newRow("final 50 W 7 MHz") << "final" << 10.0 << 550.0 << 7.0 << 2.201 << 105.02 << 139.09;
-        QTest::newRow("final 3 W 28 MHz") << "final" << 72.0 << 80.0 << 28.0 << 2.226 << 13.26 << 2.78;
-        QTest::newRow("linear 10 W 14 MHz") << "linear" << 4.0 << 550.0 << 14.0 << 0.228 << 227.07 << 458.00;
-        QTest::newRow("linear 3 W 3.6 MHz") << "linear" << 20.0 << 200.0 << 3.6 << 4.467 << 284.83 << 172.68;
+        QTest::newRow("final 10 W 14 MHz")
+            << "final" << 18.0 << 250.0 << 14.0 << 10.0 << 1.840 << 40.46 << 33.24;
+        QTest::newRow("final 50 W 7 MHz")
+            << "final" << 10.0 << 550.0 << 7.0 << 10.0 << 2.201 << 105.02 << 139.09;
+        QTest::newRow("final 3 W 28 MHz")
+            << "final" << 72.0 << 80.0 << 28.0 << 10.0 << 2.226 << 13.26 << 2.78;
+        QTest::newRow("linear 10 W 14 MHz")
+            << "linear" << 4.0 << 550.0 << 14.0 << 5.0 << 0.228 << 227.07 << 458.00;
+        QTest::newRow("linear 3 W 3.6 MHz")
+            << "linear" << 20.0 << 200.0 << 3.6 << 5.0 << 4.467 << 284.83 << 172.68;
         QTest::newRow("oscillator 2 W 7 MHz")
-            << "oscillator" << 30.0 << 150.0 << 7.0 << 2.1001 << 241.40 << 24.24;
+            << "oscillator" << 30.0 << 150.0 << 7.0 << 3.0 << 2.1001 << 241.40 << 24.24;
+        // Below R2 / (1 + q²) there is no network at the window's Q: the
+        // least Q that makes one, raised until the series capacitor's
+        // reactance is half of R2, and on to a whole number. 30 W at 14 MHz
+        // needs 5.32 and takes 6; 60 W at 80 MHz needs 7.48 and takes 9.
+        QTest::newRow("linear 30 W 14 MHz")
+            << "linear" << 1.8 << 750.0 << 14.0 << 6.0 << 0.1235 << 426.53 << 950.31;
+        QTest::newRow("linear 60 W 80 MHz")
+            << "linear" << 1.3 << 1000.0 << 80.0 << 9.0 << 0.01751 << 57.90 << 222.12;
+        QTest::newRow("oscillator 2 W 144 MHz")
+            << "oscillator" << 30.0 << 150.0 << 144.0 << 5.0 << 0.01713 << 60.91 << 111.56;
+        QTest::newRow("final 0.5 ohm at 1.6 MHz")
+            << "final" << 0.5 << 80.0 << 1.6 << 12.0 << 0.5972 << 3048.19 << 15610.76;
+        // Just above it a network exists at the window's Q, but its series
+        // capacitor's reactance falls short of half R2 (886 pF, 25.7 ohm):
+        // the Q is raised the same way.
+        QTest::newRow("linear 20 W 7 MHz")
+            << "linear" << 2.5 << 650.0 << 7.0 << 6.0 << 0.344 << 498.59 << 1266.2;
     }
     void networks() {
         QFETCH(QString, window);
         QFETCH(double, ohms);
         QFETCH(double, picofarads);
         QFETCH(double, megahertz);
+        QFETCH(double, q);
         QFETCH(double, microhenries);
         QFETCH(double, c1);
         QFETCH(double, c2);
         const CouplingConstants &k = stageConstants(window);
         const CouplingNetwork n = couplingNetwork(ohms, picofarads, megahertz, k);
         QCOMPARE(n.verdict, Verdict::Computed);
-        QVERIFY2(within(n.microhenries, microhenries, 0.0005), qPrintable(QString::number(n.microhenries)));
+        QCOMPARE(n.q, q);
+        QCOMPARE(n.qRaised(k), q > k.q);
+        const double tolerance = microhenries < 0.1 ? 0.000005 : 0.0005;
+        QVERIFY2(within(n.microhenries, microhenries, tolerance),
+                 qPrintable(QString::number(n.microhenries)));
         QVERIFY2(within(n.c1Pf, c1, 0.005), qPrintable(QString::number(n.c1Pf)));
         QVERIFY2(within(n.c2Pf, c2, 0.005), qPrintable(QString::number(n.c2Pf)));
+        QVERIFY(n.b >= leastSeriesCapacitorB - 1e-9 && n.b < n.q);
     }
 
-    // At the window's Q a T of this shape takes the transistor's series
-    // resistance from R2 / (1 + q²) up to R2; outside, the coil is still
-    // worked out but no capacitors are.
+    // A T of this shape takes the transistor's series resistance up to R2
+    // and no further, whatever the Q: the coil is still worked out, at the
+    // window's Q, but no capacitors are.
     void networksWithoutSolution_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("ohms");
         QTest::addColumn<double>("picofarads");
         QTest::addColumn<double>("megahertz");
-        QTest::addColumn<bool>("tooLow"); // A at or below R2; else B at or above q
-        QTest::newRow("linear 25 W 28 MHz") << "linear" << 2.0 << 700.0 << 28.0 << true;
-        QTest::newRow("linear 50 W 7 MHz") << "linear" << 1.4 << 950.0 << 7.0 << true;
-        QTest::newRow("oscillator 1 W 14 MHz") << "oscillator" << 40.0 << 100.0 << 14.0 << false;
-        QTest::newRow("oscillator 3 W 500 MHz") << "oscillator" << 20.0 << 200.0 << 500.0 << true;
-        QTest::newRow("final 72 ohm at 1.6 MHz") << "final" << 72.0 << 80.0 << 1.6 << false;
-        QTest::newRow("final 0.5 ohm") << "final" << 0.5 << 80.0 << 1.6 << true;
+        QTest::newRow("oscillator 1 W 14 MHz") << "oscillator" << 40.0 << 100.0 << 14.0;
+        QTest::newRow("oscillator 0.5 W 1.6 MHz") << "oscillator" << 50.0 << 60.0 << 1.6;
+        QTest::newRow("final 72 ohm at 1.6 MHz") << "final" << 72.0 << 80.0 << 1.6;
     }
     void networksWithoutSolution() {
         QFETCH(QString, window);
         QFETCH(double, ohms);
         QFETCH(double, picofarads);
         QFETCH(double, megahertz);
-        QFETCH(bool, tooLow);
         const CouplingConstants &k = stageConstants(window);
         const CouplingNetwork n = couplingNetwork(ohms, picofarads, megahertz, k);
         QCOMPARE(n.verdict, Verdict::NoSolution);
         QVERIFY(n.microhenries > 0);
-        QCOMPARE(n.rs * (1 + k.q * k.q) <= k.r2, tooLow);
-        QCOMPARE(n.rs >= k.r2, !tooLow);
+        QCOMPARE(n.q, k.q);
+        QVERIFY(n.rs >= k.r2);
     }
 
     void finalStageFromItsCollector() {
@@ -221,9 +245,9 @@ class TestTransistorStages : public WindowTestCase {
         QCOMPARE(n.verdict, Verdict::Computed);
         QVERIFY(within(n.microhenries, 1.840, 0.0005) && within(n.c1Pf, 40.46, 0.005) &&
                 within(n.c2Pf, 33.24, 0.005));
-        // Just above 52 ohm across the capacitor to ground there is a network.
-        QCOMPARE(finalStageNetwork(0.875, 1, 80, 1.6).verdict, Verdict::Computed);
-        QCOMPARE(finalStageNetwork(0.5, 1, 80, 1.6).verdict, Verdict::NoSolution);
+        // Q 10 holds while it leaves the series capacitor half of 52 ohm.
+        QCOMPARE(finalStageNetwork(0.875, 1, 80, 1.6).q, 10.0);
+        QCOMPARE(finalStageNetwork(0.5, 1, 80, 1.6).q, 12.0);
     }
 
     void qrpFollowsEveryKeystroke() {
@@ -345,7 +369,7 @@ class TestTransistorStages : public WindowTestCase {
 
     // The drawing keeps naming its parts; the cursor goes to the value at fault.
     void finalStageRefusals_data() {
-        const char *untouched = "lblbobina=bobina|lblc1=C 1|lblc2=C 2|lbljaf=JAF";
+        const char *untouched = "lblbobina=bobina|lblc1=C 1|lblc2=C 2|lbljaf=JAF|lblq:hidden";
         refusalRows({
             // No collector voltage, or a negative one.
             {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=0;txtcorrente=2;cmdcalcola",
@@ -360,16 +384,15 @@ class TestTransistorStages : public WindowTestCase {
             // Their ratio is positive, but neither is a collector's.
             {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=-36;txtcorrente=-2;cmdcalcola",
              "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtcorrente", untouched},
-            // No network couples it: a collector above 52 ohm, or one far
-            // below; what the last design showed goes.
+            // No network couples a collector above 52 ohm; what the last
+            // design showed goes.
             {"frmfinale_antenna",
              "txtwatt=10;txtfrequenza=14;txtvceo=36;txtcorrente=2;cmdcalcola;txtwatt=3;txtfrequenza=1.6;"
              "txtcorrente=0.5;cmdcalcola",
-             "CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR", "MESSAGGIO DI ERRORE",
-             "txtwatt", untouched},
-            {"frmfinale_antenna", "txtwatt=100;txtfrequenza=1.6;txtvceo=1;txtcorrente=10;cmdcalcola",
-             "CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR", "MESSAGGIO DI ERRORE",
-             "txtwatt", untouched},
+             "CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR: LA RESISTENZA DEL "
+             "COLLETTORE, "
+             "VCEO DIVISA PER LA CORRENTE, NON E' INFERIORE AI 52 OHM DEL CAVO",
+             "MESSAGGIO DI ERRORE", "txtwatt", untouched},
         });
     }
     void finalStageRefusals() { checkRefusal(); }
@@ -395,7 +418,10 @@ class TestTransistorStages : public WindowTestCase {
         QTest::addColumn<QString>("wattsAfter");
         QTest::addColumn<QString>("megahertzAfter");
         QTest::addColumn<bool>("computed");
-        const QString noNetwork = "CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR";
+        const QString noNetwork =
+            "CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR: LA RESISTENZA "
+            "DI INGRESSO DEL TRANSISTOR A QUESTA FREQUENZA NON E' INFERIORE AI 35 OHM "
+            "DELL'OSCILLATORE";
         QTest::newRow("missing") << ""
                                  << "14" << QStringList{"MANCANO DATI"} << "txtwatt"
                                  << ""
@@ -420,12 +446,11 @@ class TestTransistorStages : public WindowTestCase {
                                        << "1" << QStringList{"minima frequenza 1.6 MHz"} << "txtfrequenza"
                                        << "2"
                                        << "1.6" << true;
-        // No stage's resistance is left at 500 MHz for a network at Q 3.
-        QTest::newRow("above 500 MHz")
-            << "1"
-            << "600" << QStringList{"massima frequenza 500 MHz", noNetwork} << "txtwatt"
-            << "1"
-            << "500" << false;
+        // At 500 MHz the Q is raised for every class.
+        QTest::newRow("above 500 MHz") << "1"
+                                       << "600" << QStringList{"massima frequenza 500 MHz"} << "txtfrequenza"
+                                       << "1"
+                                       << "500" << true;
         QTest::newRow("no network at 1 W 14 MHz") << "1"
                                                   << "14" << QStringList{noNetwork} << "txtwatt"
                                                   << "1"
@@ -503,7 +528,7 @@ class TestTransistorStages : public WindowTestCase {
         // The power and frequency that give the same results without a message.
         QTest::addColumn<QString>("sameWatts");
         QTest::addColumn<QString>("sameMegahertz");
-        // 65 W has no network at Q 5: the class's message follows.
+        // Where the same class had no network, its message would follow.
         QTest::newRow("above 65 W") << "100"
                                     << "7"
                                     << "massima potenza 65 W"
@@ -557,6 +582,44 @@ class TestTransistorStages : public WindowTestCase {
         QCOMPARE(w->focusWidget(), field(w, messages.size() > 1 ? QString("txtwatt") : cursor));
         QCOMPARE(field(w, cursor)->text(), fieldAfter);
         QCOMPARE(labelText(w, "lblc1") + labelText(w, "lblc2") + labelText(w, "lblbobina"), expected);
+    }
+
+    // Where the transistor's resistance is too low for the window's Q, the
+    // line under the drawing says to what the Q was raised; the next design
+    // at the window's own Q hides it again.
+    void raisedQIsSaid_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("raising");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("ownQ");
+        QTest::newRow("linear")
+            << "frmtrasm_lineare" << QStringList{"txtwatt=30", "txtfrequenza=14"}
+            << "Q DELLA RETE PORTATO DA 5 A 6: A Q 5 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"
+            << QStringList{"txtwatt=10"};
+        QTest::newRow("oscillator")
+            << "frmoscill_preampl" << QStringList{"txtwatt=2", "txtfrequenza=144"}
+            << "Q DELLA RETE PORTATO DA 3 A 5: A Q 3 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"
+            << QStringList{"txtfrequenza=7"};
+        QTest::newRow("final") << "frmfinale_antenna"
+                               << QStringList{"txtwatt=100", "txtfrequenza=1.6", "txtvceo=1",
+                                              "txtcorrente=10"}
+                               << "Q DELLA RETE PORTATO DA 10 A 26: A Q 10 LA RESISTENZA DEL COLLETTORE E' "
+                                  "TROPPO BASSA"
+                               << QStringList{"txtvceo=50", "txtcorrente=9"};
+    }
+    void raisedQIsSaid() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, raising);
+        QFETCH(QString, said);
+        QFETCH(QStringList, ownQ);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        CHECK_LABELS(w, {"lblq:hidden"});
+        takeSteps(w, raising + QStringList{"cmdcalcola"});
+        CHECK_LABELS(w, (QStringList{"lblq:shown", "lblq=" + said}));
+        takeSteps(w, ownQ + QStringList{"cmdcalcola"});
+        CHECK_LABELS(w, {"lblq:hidden"});
+        QVERIFY(alerts.alerts.empty());
     }
 
     // The QRP stage's tank is tapped where its label says, a third of its
@@ -690,6 +753,11 @@ class TestTransistorStages : public WindowTestCase {
             {"frmtrasm_lineare", "txtwatt=2.5;txtfrequenza=1.6;cmdcalcola", "lblc1"},
             {"frmtrasm_lineare", "txtwatt=20;txtfrequenza=7;cmdcalcola", "lblc2"},
             {"frmtrasm_lineare", "txtwatt=3;txtfrequenza=80;cmdcalcola", "lblbobina"},
+            // The line that says the Q was raised, with the highest Q each window reaches.
+            {"frmtrasm_lineare", "txtwatt=65;txtfrequenza=80;cmdcalcola", "lblq"},
+            {"frmoscill_preampl", "txtwatt=3;txtfrequenza=500;cmdcalcola", "lblq"},
+            {"frmfinale_antenna", "txtwatt=100;txtfrequenza=1.6;txtvceo=1;txtcorrente=100;cmdcalcola",
+             "lblq"},
         };
         extremeRows(rows);
     }

@@ -1,8 +1,11 @@
 #include "active/calc/transistorstages.h"
 
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -66,19 +69,30 @@ CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz
     const double ratio = checked::div(ohms, xc);
     n.rs = checked::div(ohms, 1 + ratio * ratio);
     n.xs = checked::div(n.rs * ohms, xc);
+    n.q = k.q;
     n.microhenries = checked::div(n.xs + k.q * n.rs, omega);
     n.a = checked::finite(n.rs * (1 + k.q * k.q));
+    // B < q holds exactly where Rs < R2, whatever the Q.
+    if (!(n.rs < k.r2)) return {Verdict::NoSolution, n.rs, n.xs, n.q, n.microhenries, n.a};
 
-    if (!(n.a > k.r2)) return {Verdict::NoSolution, n.rs, n.xs, n.microhenries, n.a};
+    // The A that gives the least B; a Q that falls short of it is raised to
+    // the next whole number that reaches it (to the noise of the root).
+    const double leastA = k.r2 * (1 + leastSeriesCapacitorB * leastSeriesCapacitorB);
+    if (n.a < leastA) {
+        n.q = std::max(k.q, std::ceil(checked::sqrt(checked::div(leastA, n.rs) - 1)));
+        n.microhenries = checked::div(n.xs + n.q * n.rs, omega);
+        n.a = checked::finite(n.rs * (1 + n.q * n.q));
+    }
+    n.coilDigits = partDigitsForQ(checked::div(n.xs + n.q * n.rs, n.rs));
     n.b = checked::sqrt(n.a / k.r2 - 1);
-    if (!(n.b < k.q)) return {Verdict::NoSolution, n.rs, n.xs, n.microhenries, n.a, n.b};
     // The far side sees R2 where the junction of the capacitors shows
-    // R2 + j X1, in parallel A with a coil of A / B; the transistor's side,
-    // Rs + j q Rs behind the coil, is in parallel A with a coil of A / q. The
-    // capacitor to ground takes the one to the other: 1 / X2 = (q - B) / A.
+    // R2 - j X1, in parallel A with a capacitor of A / B; the transistor's
+    // side, Rs + j q Rs behind the coil, is in parallel A with a coil of
+    // A / q. The capacitor to ground takes the one to the other:
+    // 1 / X2 = (q - B) / A.
     const double x1 = k.r2 * n.b;
     n.c1Pf = checked::div(1000000, x1 * omega);
-    const double x2 = checked::div(n.a, k.q - n.b);
+    const double x2 = checked::div(n.a, n.q - n.b);
     n.c2Pf = checked::div(1000000, x2 * omega);
     return n;
 }

@@ -55,21 +55,40 @@ struct CouplingConstants {
 };
 
 struct CouplingNetwork {
-    // NoSolution: no T of this shape at the window's Q: A at or below R2
-    // (the resistance on the far side is too high to reach), or B at or
-    // above q (it is too low: the arm to ground would have to be a coil).
+    // NoSolution: the transistor's series resistance is not below R2, and
+    // no Q takes it there: the arm to ground would have to be a coil.
     Verdict verdict = Verdict::Computed;
     double rs = 0, xs = 0;   // series equivalent of R parallel to C
+    double q = 0;            // the Q designed at: the window's, or raised (below)
     double microhenries = 0; // the coil
+    // The significant digits the coil shows at least. Rounded by a part in
+    // N, it moves the reactance at the junction by XL / N, which is XL / Rs
+    // parts in N of Rs: it needs the digits of a resonator of Q XL / Rs. A
+    // raised Q, or a transistor of large capacitance whose reactance the
+    // coil also tunes out, asks for a fourth.
+    int coilDigits = 3;
     double a = 0, b = 0; // A = Rs (1 + q²), the resistance across the capacitor to ground; B its step to R2
     double c1Pf = 0, c2Pf = 0; // series capacitor, capacitor to ground
+
+    bool qRaised(const CouplingConstants &k) const { return q > k.q; }
 };
 
+// The least B a network is designed with: the series capacitor's reactance,
+// R2 B, at least half of R2. At the least Q that makes a network exist
+// (Rs (1 + q²) = R2) B is 0, and the series capacitor grows without bound
+// as the Q comes down to it: tens of nanofarads on the low bands. At half
+// of R2 it stays a capacitor to buy or trim, 3.8 nF at 1.6 MHz on 52 ohm,
+// and the Q rises about an eighth above that least one.
+inline constexpr double leastSeriesCapacitorB = 0.5;
+
 // R (ohm) and C (pF) on the transistor side, f in MHz. The coil tunes out
-// the transistor's reactance and leaves Rs at the window's Q; the capacitor
-// to ground takes the resistance up to A, and the series capacitor brings A
-// down to R2 on the far side. The coil and A are worked out even when the
-// capacitors cannot be.
+// the transistor's reactance and leaves Rs at Q; the capacitor to ground
+// takes the resistance up to A, and the series capacitor brings A down to
+// R2 on the far side. The Q is the window's own, unless that leaves B below
+// the least above (a transistor whose resistance is too low for the
+// window's Q, which has no network at all or one with a series capacitor
+// too large to build): then it is the least whole Q that gives that B. The
+// coil and A are worked out at the window's Q even where there is no network.
 CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz, const CouplingConstants &k);
 
 inline constexpr CouplingConstants finalStageConstants{10, 52};
