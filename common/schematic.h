@@ -29,6 +29,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The electrical content of a drawing, in the twips of its window.
@@ -46,7 +47,11 @@ struct Circuit {
         Antenna,
         Terminal,
         CoaxSocket,
-        Other
+        Loudspeaker,
+        Regulator, // a regulator or another integrated circuit, drawn as a box
+        Balun,
+        CoaxSection, // a length of coaxial cable seen from the side
+        Other        // stays last: the check's names are counted to it
     };
     // Where a part is joined: within `radius` of the segment from `a` to `b`
     // (a point where b == a), or on a ring of `radius` round `a`. Where the
@@ -71,11 +76,14 @@ struct Circuit {
         std::vector<QPoint> hops;
         int halfWidth = 0;
     };
-    // The stroke of something not electrical a lead may end on: a box, the
-    // envelope of a valve, a tube drawn as a shape, the outline of a sketch.
+    // The stroke of something not electrical: the body of a part drawn by
+    // hand (a box, the envelope of a valve), where leads end on its declared
+    // terminals, or the outline of a sketch (`sketch`), which a lead may rest
+    // on freely.
     struct Outline {
         std::vector<QPoint> points;
         int halfWidth = 0;
+        bool sketch = false;
     };
     struct Dot {
         QPoint at;
@@ -202,7 +210,7 @@ class Schematic : public QWidget {
     // with the lead that leaves it.
     // Paints nothing.
     Schematic &part(Circuit::Kind kind, const QString &name,
-                    std::initializer_list<std::pair<QString, QPoint>> terminals);
+                    const std::vector<std::pair<QString, QPoint>> &terminals);
     // A conductor the drawing paints as something else (a tube as a filled
     // rect): a lead from point to point along its axis, `width` twips across
     // (0: the pen's width). Paints nothing.

@@ -13,11 +13,18 @@
 //   - a transistor's base, a valve's grid or a FET's gate with no DC path
 //     through resistors, coils, windings, diodes or transistor junctions to a
 //     terminal, a ground or a socket's shell ("no DC path");
-//   - two leads that cross with neither a dot nor a hop ("crossing").
+//   - two leads that cross with neither a dot nor a hop ("crossing");
+//   - a lead that ends on an outline and on nothing else ("end on no part"):
+//     a box, a circle or a hatched body drawn by hand is a part only once the
+//     drawing declares it with its terminals (Schematic::part), and a lead
+//     resting on an undeclared one would count as joined to something the
+//     check cannot read; an outline drawn inside a Sketch (a former, the
+//     section of a coil) stays free to rest on;
+//   - a lead that runs on along an outline's edge ("lead along an outline"):
+//     painted over the edge, the two read as one wire, and whatever hangs on
+//     the edge is shorted across that length.
 // An end the drawing declares open (Schematic::openEnd) passes and is listed
-// with its reason. A net that reaches an outline (a box, a hand-drawn part
-// not declared) is taken to have its DC path: the check cannot read a part
-// it is not told of.
+// with its reason. An outline is no conductor and no DC path.
 #include "common/schematic.h"
 
 #include <QLineF>
@@ -26,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -74,9 +82,11 @@ inline double distanceToTerminal(QPoint p, const Circuit::Terminal &t) {
     return std::max(0.0, distance(p, t.a, t.b) - t.radius);
 }
 inline QString kindName(Circuit::Kind k) {
-    static const char *const names[] = {"resistor",   "capacitor",   "coil", "winding", "diode",
-                                        "transistor", "valve",       "FET",  "ground",  "antenna",
-                                        "terminal",   "coax socket", "part"};
+    static constexpr const char *names[] = {
+        "resistor",    "capacitor", "coil",   "winding",         "diode",    "transistor",
+        "valve",       "FET",       "ground", "antenna",         "terminal", "coax socket",
+        "loudspeaker", "regulator", "balun",  "coaxial section", "part"};
+    static_assert(std::size(names) == size_t(Circuit::Kind::Other) + 1, "a name for every kind of part");
     return QString::fromLatin1(names[int(k)]);
 }
 inline bool isControl(const QString &terminal) {
@@ -123,13 +133,13 @@ inline Checked check(const Circuit &c) {
     std::iota(up.begin(), up.end(), 0);
     std::function<size_t(size_t)> root = [&](size_t n) { return up[n] == n ? n : up[n] = root(up[n]); };
     auto join = [&](size_t a, size_t b) { up[root(a)] = root(b); };
-    std::vector<bool> netOnOutline(nodes, false);
 
     // Where an end or a point stands: what it touches, and how near the nearest thing it misses comes.
     struct Near {
         int arms = 0;
         bool touches = false;
         bool atTerminal = false; // an open terminal's circle, itself the mark of a joint
+        bool onNoPart = false;   // on an outline, not a sketch's, and on no lead or terminal
         double nearest = 1e18;
         QString nearestWhat;
     };
@@ -212,13 +222,14 @@ inline Checked check(const Circuit &c) {
         // by hand: no arm of its own.
         // Outlines that meet at a point (a box and a stroke drawn on it) are one arm.
         bool onOutline = n.arms > leadArms;
+        const bool onPart = n.touches;
         for (const auto &o : c.outlines) {
             const double d = distanceToPath(p, o.points);
             if (d <= Touch + o.halfWidth + selfHalf) {
                 if (!onOutline) n.arms += 1;
                 onOutline = true;
                 n.touches = true;
-                onTouch(size_t(-1));
+                if (!onPart && !o.sketch) n.onNoPart = true;
             } else {
                 for (size_t s = 0; s + 1 < o.points.size(); ++s)
                     miss(distance(p, o.points[s], o.points[s + 1]) - o.halfWidth - selfHalf,
@@ -240,14 +251,12 @@ inline Checked check(const Circuit &c) {
             const double wayLength = std::hypot(way.x(), way.y());
             joints.push_back(end);
             const Near n = look(
-                end, int(i), l.halfWidth, true,
-                [&](size_t other) {
-                    if (other == size_t(-1))
-                        netOnOutline[i] = true;
-                    else
-                        join(i, other);
-                },
+                end, int(i), l.halfWidth, true, [&](size_t other) { join(i, other); },
                 wayLength > 0 ? way / wayLength : QPointF());
+            if (n.onNoPart)
+                out.findings.push_back(
+                    {QStringLiteral("end on no part"), end,
+                     QStringLiteral("a lead ends on an outline that is no declared part")});
             if (n.touches) continue;
             if (const auto *o = declaredAt(end)) {
                 out.declared.push_back(*o);
@@ -297,6 +306,55 @@ inline Checked check(const Circuit &c) {
                                             QStringLiteral("two leads cross with neither a dot nor a hop")});
                 }
 
+    // Leads that run on along an outline's edge: painted over it, or ending
+    // where the edge goes on straight ahead; either way lead and edge read as
+    // one wire.
+    // A sketch's outline is a picture (of a conductor declared along it, say): left alone.
+    for (const auto &l : leads)
+        for (const auto &o : c.outlines) {
+            if (o.sketch) continue;
+            // Painted over each other: the two strokes' ink meets.
+            const double tol = std::max(1, l.halfWidth + o.halfWidth);
+            bool found = false;
+            for (size_t s = 0; s + 1 < l.points.size() && !found; ++s)
+                for (size_t u = 0; u + 1 < o.points.size() && !found; ++u) {
+                    const QPointF a = l.points[s], b = l.points[s + 1];
+                    const QPointF e = o.points[u], f = o.points[u + 1];
+                    const double len = distance(e, f);
+                    if (len == 0 || a == b) continue;
+                    const QPointF unit = (f - e) / len;
+                    auto across = [&](QPointF q) {
+                        return std::abs((q - e).x() * unit.y() - (q - e).y() * unit.x());
+                    };
+                    if (across(a) > tol || across(b) > tol) continue;
+                    auto along = [&](QPointF q) { return (q - e).x() * unit.x() + (q - e).y() * unit.y(); };
+                    // Painted over: the two share more than a lead's end resting on the edge.
+                    const double from = std::max(std::min(along(a), along(b)), 0.0);
+                    const double to = std::min(std::max(along(a), along(b)), len);
+                    QString what;
+                    QPointF at;
+                    if (to - from > 2 * tol) {
+                        what = QStringLiteral("a lead runs %1 twips over an outline's edge")
+                                   .arg(qRound(to - from));
+                        at = e + unit * ((from + to) / 2);
+                    }
+                    // Run on: an end of the lead on the edge, the edge going on the lead's way.
+                    for (const bool first : {true, false}) {
+                        if (!what.isEmpty() || (first ? s != 0 : s + 2 != l.points.size())) continue;
+                        const QPointF end = first ? a : b, before = first ? b : a;
+                        const double tip = along(end), way = tip - along(before);
+                        const double beyond = way > 0 ? len - tip : tip;
+                        if (tip < -tol || tip > len + tol || beyond <= 2 * tol) continue;
+                        what = QStringLiteral("a lead runs on %1 twips along an outline's edge")
+                                   .arg(qRound(beyond));
+                        at = end;
+                    }
+                    if (what.isEmpty()) continue;
+                    found = true;
+                    out.findings.push_back({QStringLiteral("lead along an outline"), at.toPoint(), what});
+                }
+        }
+
     // Terminals: each joined to something; parts touching terminal to terminal join.
     for (size_t k = 0; k < parts.size(); ++k)
         for (size_t t = 0; t < parts[k].terminals.size(); ++t) {
@@ -338,11 +396,6 @@ inline Checked check(const Circuit &c) {
                         joined = true;
                         join(node, terminalBase[m] + v);
                     }
-                }
-            for (const auto &o : c.outlines)
-                if (distanceToPath(term.a, o.points) <= Touch + o.halfWidth + term.radius) {
-                    joined = true;
-                    netOnOutline[node] = true;
                 }
             if (!joined)
                 out.findings.push_back(
@@ -388,8 +441,6 @@ inline Checked check(const Circuit &c) {
                 (kind == Circuit::Kind::CoaxSocket && parts[k].terminals[t].ring))
                 source[root(terminalBase[k] + t)] = true;
         }
-    for (size_t n = 0; n < nodes; ++n)
-        if (netOnOutline[n]) source[root(n)] = true;
     for (size_t k = 0; k < parts.size(); ++k)
         for (size_t t = 0; t < parts[k].terminals.size(); ++t) {
             if (!isControl(parts[k].terminals[t].name)) continue;
