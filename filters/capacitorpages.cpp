@@ -52,13 +52,15 @@ namespace {
 // positive plates, in red, face each other and are joined in the middle.
 void drawBackToBack(Schematic *drawing, int x1, int x2, int y) {
     const int middle = (x1 + x2) / 2;
-    const QPoint left(x1, y), centre(middle, y), right(x2, y);
-    drawing->pen(Colours::black, 2).electrolytic(centre, left).electrolytic(centre, right);
-    drawing->terminal(left).terminal(right);
+    // Each symbol's lead stops at its terminal's ring.
+    const int a = x1 + 45, b = x2 - 45;
+    const QPoint centre(middle, y);
+    drawing->pen(Colours::black, 2).electrolytic(centre, {a, y}).electrolytic(centre, {b, y});
+    drawing->terminal({x1, y}).terminal({x2, y});
     // The kit's plates stand 120 apart about the symbol's middle, 400 across.
     Schematic::Sketch plates(*drawing);
     drawing->pen(Colours::red, 2);
-    for (const int plate : {(x1 + middle) / 2 + 60, (middle + x2) / 2 - 60})
+    for (const int plate : {(a + middle) / 2 + 60, (middle + b) / 2 - 60})
         drawing->line(plate, y - 200, plate, y + 200);
 }
 } // namespace
