@@ -15,14 +15,16 @@
 // circuit(), read by the tests' electrical-rules check): the leads, the parts
 // with their terminals, the dots and the hops. A line or polyline drawn with
 // a solid pen is a lead; every symbol below is a part; a rect, an ellipse, a
-// circle or an arc is an outline a lead may end on (a box, a tube, the
-// envelope of a valve) without being a lead, unless drawn while a
-// ShapesConduct lives; text and dimensions are nothing
-// electrical, and so is a dotted or dashed line. What is drawn inside a
-// Sketch (below) is outline too. A part drawn by hand declares its
-// terminals with part(); a conductor painted as a shape (a tube drawn as a
-// filled rect) declares its run with conductor(); an end left open on
-// purpose declares it with openEnd() and the reason.
+// circle or an arc is an outline (a box, a tube, the envelope of a valve),
+// neither a lead nor a part, unless drawn while a ShapesConduct lives; text
+// and dimensions are nothing electrical, and so is a dotted or dashed line.
+// What is drawn inside a Sketch (below) is outline too, a picture a lead may
+// rest on. A part drawn by hand (a box, a hatched coil, a winding of
+// circles) declares its terminals with part(), where its leads end: a lead
+// ending on an outline elsewhere is a fault of the drawing, and so is one
+// running along an outline's edge. A conductor painted as a shape (a tube
+// drawn as a filled rect) declares its run with conductor(); an end left
+// open on purpose declares it with openEnd() and the reason.
 #include <QColor>
 #include <QPainter>
 #include <QPoint>
@@ -204,7 +206,8 @@ class Schematic : public QWidget {
         Schematic &m_drawing;
     };
     // A part drawn by hand (a valve of circles and lines, a winding, a box):
-    // its kind and where each terminal is joined, each a point a lead ends on.
+    // its kind and where each terminal is joined, each a point a lead ends on
+    // (on the part's outline, or inside it where an electrode is drawn).
     // A terminal named "base", "grid" or "gate" is checked for a DC path; one
     // named "tap..." is a tap the winding runs on through, a joint of three
     // with the lead that leaves it.

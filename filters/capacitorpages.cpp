@@ -52,15 +52,19 @@ namespace {
 // positive plates, in red, face each other and are joined in the middle.
 void drawBackToBack(Schematic *drawing, int x1, int x2, int y) {
     const int middle = (x1 + x2) / 2;
-    // Each symbol's lead stops at its terminal's ring.
-    const int a = x1 + 45, b = x2 - 45;
-    const QPoint centre(middle, y);
-    drawing->pen(Colours::black, 2).electrolytic(centre, {a, y}).electrolytic(centre, {b, y});
+    // Each symbol's lead stops at its terminal's ring; its other end stands
+    // as far off the middle, so that its body stays where it was, and a lead
+    // joins the two there.
+    constexpr int ring = 45;
+    drawing->pen(Colours::black, 2)
+        .electrolytic({middle - ring, y}, {x1 + ring, y})
+        .electrolytic({middle + ring, y}, {x2 - ring, y})
+        .line(middle - ring, y, middle + ring, y);
     drawing->terminal({x1, y}).terminal({x2, y});
     // The kit's plates stand 120 apart about the symbol's middle, 400 across.
     Schematic::Sketch plates(*drawing);
     drawing->pen(Colours::red, 2);
-    for (const int plate : {(a + middle) / 2 + 60, (middle + b) / 2 - 60})
+    for (const int plate : {(x1 + middle) / 2 + 60, (middle + x2) / 2 - 60})
         drawing->line(plate, y - 200, plate, y + 200);
 }
 } // namespace

@@ -404,9 +404,11 @@ inline Checked check(const Circuit &c) {
             if ((term.a == term.b || term.lead) && term.radius == 0 && !term.ring) joints.push_back(term.a);
         }
 
-    // Joints: three or more arms need a dot; a dot needs three.
+    // Joints: three or more arms need a dot; a dot needs three. Each dot is
+    // judged where it stands, first: an end beside it (a symbol's that stops
+    // at a terminal's ring next to a joint) is not its joint.
     for (const auto &d : c.dots)
-        joints.push_back(d.at);
+        joints.insert(joints.begin(), d.at);
     std::vector<QPoint> seen;
     for (const QPoint p : joints) {
         if (std::any_of(seen.begin(), seen.end(), [&](QPoint q) { return distance(p, q) <= 2 * Touch; }))
@@ -422,11 +424,10 @@ inline Checked check(const Circuit &c) {
         if (n.arms >= 3 && !dotted && !n.atTerminal)
             out.findings.push_back({QStringLiteral("joint without dot"), p,
                                     QStringLiteral("%1 leads and terminals meet without a dot").arg(n.arms)});
-        else if (dotted && n.arms < 3) {
-            // Report the dot itself, where it stands.
+        else if (reach > 0 && n.arms < 3) {
             QPoint at = p;
             for (const auto &d : c.dots)
-                if (distance(p, d.at) <= d.radius + Touch) at = d.at;
+                if (distance(p, d.at) <= Touch) at = d.at;
             out.findings.push_back(
                 {QStringLiteral("dot on no joint"), at, QStringLiteral("a dot where %1 meet").arg(n.arms)});
         }
