@@ -54,7 +54,7 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
     d->part(Circuit::Kind::Regulator, QStringLiteral("regulator"),
             {{QStringLiteral("input"), {R::boxLeft, R::rail}},
              {QStringLiteral("output"), {R::boxLeft + R::boxWidth, R::rail}},
-             {QStringLiteral("common"), {R::common, R::boxTop + 900}}});
+             {QStringLiteral("common or adjust"), {R::common, R::boxTop + 900}}});
     d->pen(Colours::black);
     d->terminal({2880, R::rail}).line(2925, R::rail, R::boxLeft, R::rail);
     d->line(R::boxLeft + R::boxWidth, R::rail, R::output - 45, R::rail).terminal({R::output, R::rail});

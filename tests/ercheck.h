@@ -20,9 +20,11 @@
 //     resting on an undeclared one would count as joined to something the
 //     check cannot read; an outline drawn inside a Sketch (a former, the
 //     section of a coil) stays free to rest on;
-//   - a lead that runs on along an outline's edge ("lead along an outline"):
-//     painted over the edge, the two read as one wire, and whatever hangs on
-//     the edge is shorted across that length.
+//   - a lead that runs on along an outline's edge, painted over it or ending
+//     where the edge goes on straight ahead ("lead along an outline"): the
+//     two read as one wire, which shorts whatever hangs on the edge; a
+//     sketch's outline, a picture (of a tube declared as a conductor along
+//     it, say), is left alone.
 // An end the drawing declares open (Schematic::openEnd) passes and is listed
 // with its reason. An outline is no conductor and no DC path.
 #include "common/schematic.h"
