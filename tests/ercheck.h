@@ -20,6 +20,9 @@
 //     resting on an undeclared one would count as joined to something the
 //     check cannot read; an outline drawn inside a Sketch (a former, the
 //     section of a coil) stays free to rest on;
+//   - a lead, or a symbol's own lead, that runs into a terminal's ring
+//     towards its centre instead of stopping at the ring ("lead into a
+//     ring"): with a wide pen it reads as a joint's dot;
 //   - a lead that runs on along an outline's edge, painted over it or ending
 //     where the edge goes on straight ahead ("lead along an outline"): the
 //     two read as one wire, which shorts whatever hangs on the edge; a
@@ -356,6 +359,24 @@ inline Checked check(const Circuit &c) {
                     out.findings.push_back({QStringLiteral("lead along an outline"), at.toPoint(), what});
                 }
         }
+
+    // Leads stop at a terminal's ring: an end well inside it runs into it.
+    for (const auto &part : parts) {
+        if (part.kind != Circuit::Kind::Terminal) continue;
+        const Circuit::Terminal &ring = part.terminals.front();
+        auto inside = [&](QPoint end) { return distance(end, ring.a) < ring.radius - Touch; };
+        for (const auto &l : leads)
+            for (const QPoint end : {l.points.front(), l.points.back()})
+                if (inside(end))
+                    out.findings.push_back({QStringLiteral("lead into a ring"), end,
+                                            QStringLiteral("a lead runs into a terminal's ring")});
+        for (const auto &other : parts)
+            for (const auto &t : other.terminals)
+                if (t.lead && inside(t.a))
+                    out.findings.push_back({QStringLiteral("lead into a ring"), t.a,
+                                            QStringLiteral("the %1 of a %2 runs into a terminal's ring")
+                                                .arg(t.name, kindName(other.kind))});
+    }
 
     // Terminals: each joined to something; parts touching terminal to terminal join.
     for (size_t k = 0; k < parts.size(); ++k)

@@ -290,6 +290,16 @@ class TestDrawingCheck : public WindowTestCase {
             d.terminal({1000, 1000}).line(1045, 1000, 2600, 1000).rect(2000, 1000, 600, 400);
             d.part(Kind::Other, QStringLiteral("box"), {{QStringLiteral("a"), {2600, 1000}}});
         }) << QStringList{QStringLiteral("lead along an outline")};
+        // A lead stops at a terminal's ring (the correct divider's does); run
+        // on to its centre it reads as a joint's dot, and so does a symbol's.
+        QTest::newRow("a lead run into a terminal's ring") << Draw([](Schematic &d) {
+            d.terminal({1000, 1000}).line(1000, 1000, 2000, 1000).resistor({2000, 1000}, {2000, 2000});
+            d.line(2000, 2000, 2000, 2400).ground({2000, 2400});
+        }) << QStringList{QStringLiteral("lead into a ring")};
+        QTest::newRow("a symbol run into a terminal's ring") << Draw([](Schematic &d) {
+            d.terminal({1000, 1000}).resistor({1000, 1000}, {2000, 1000}).line(2000, 1000, 2000, 2400);
+            d.ground({2000, 2400});
+        }) << QStringList{QStringLiteral("lead into a ring")};
         QTest::newRow("a dotted line is no lead") << Draw([=](Schematic &d) {
             divider(d);
             d.pen(Qt::black, 1, Qt::DotLine).line(2000, 1000, 3500, 300).dimension(2500, 2400, 3500, 2400);
