@@ -51,6 +51,10 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
     using R = RegulatorDrawing;
     auto *d = new Schematic(w);
     d->pen(Colours::black, 2).rect(R::boxLeft, R::boxTop, R::boxWidth, 900);
+    d->part(Circuit::Kind::Regulator, QStringLiteral("regulator"),
+            {{QStringLiteral("input"), {R::boxLeft, R::rail}},
+             {QStringLiteral("output"), {R::boxLeft + R::boxWidth, R::rail}},
+             {QStringLiteral("common or adjust"), {R::common, R::boxTop + 900}}});
     d->pen(Colours::black);
     d->terminal({2880, R::rail}).line(2925, R::rail, R::boxLeft, R::rail);
     d->line(R::boxLeft + R::boxWidth, R::rail, R::output - 45, R::rail).terminal({R::output, R::rail});
@@ -389,6 +393,10 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     auto *d = new Schematic(this);
     constexpr int rail = 2880, ground = 4920, boxLeft = 3360, boxTop = 2520;
     d->pen(Colours::black, 2).rect(boxLeft, boxTop, 1440, 900);
+    d->part(Circuit::Kind::Regulator, QStringLiteral("LM 317"),
+            {{QStringLiteral("input"), {boxLeft, rail}},
+             {QStringLiteral("output"), {boxLeft + 1440, rail}},
+             {QStringLiteral("adjust"), {boxLeft + 720, boxTop + 900}}});
     d->pen(Colours::black).terminal({960, rail}).line(1005, rail, boxLeft, rail);
     d->line(1440, ground, 7440, ground).ground({1440, ground});
     inputCapacitors(d, 1680, 2640, rail, ground);
@@ -400,6 +408,8 @@ frmlm317correntecost::frmlm317correntecost(State &) {
         .line(6840, 3720, boxLeft + 720, 3720)
         .line(boxLeft + 720, boxTop + 900, boxLeft + 720, 3720);
     d->line(6840, rail, 7440, rail).line(7440, rail, 7440, 3360).rect(7200, 3360, 480, 960);
+    d->part(Circuit::Kind::Resistor, QStringLiteral("carico"),
+            {{QStringLiteral("a"), {7440, 3360}}, {QStringLiteral("b"), {7440, 4320}}});
     d->line(7440, 4320, 7440, ground);
 
     makeLabel(this, QStringLiteral("Label11"), QStringLiteral("LM 317"),

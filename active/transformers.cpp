@@ -280,49 +280,74 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
 
     // Valve, output transformer and loudspeaker.
     auto *drawing = new Schematic(this);
-    // Its electrodes are drawn inside the envelope; the leads meet them at
-    // the valve's terminals.
-    drawing->pen(Colours::black, 2).circle(4680, 2160, 600);
+    // Every valve of the list has a screen grid (a pentode or a beam
+    // tetrode): anode, screen grid, control grid and cathode are drawn inside
+    // the envelope, the leads meeting them at the valve's terminals, with the
+    // valve's name between the anode and the screen grid.
+    constexpr int anode = 1680, screen = 2040, grid = 2220, cathode = 2640;
+    drawing->pen(Colours::black, 2).circle(4680, 2160, 660);
     {
         Schematic::Sketch electrodes(*drawing);
-        drawing->pen(Colours::black).line(4380, 2640, 4980, 2640).line(4440, 1800, 4920, 1800);
+        drawing->pen(Colours::black).line(4380, cathode, 4980, cathode).line(4440, anode, 4920, anode);
     }
     drawing->part(Circuit::Kind::Valve, QStringLiteral("V1"),
-                  {{QStringLiteral("grid"), {4380, 2220}},
-                   {QStringLiteral("anode"), {4680, 1800}},
-                   {QStringLiteral("cathode"), {4680, 2640}}});
-    drawing->pen(Colours::black, 1, Qt::DashLine).line(4380, 2220, 4980, 2220);
-    drawing->pen(Colours::black).line(4680, 1800, 4680, 960).line(4680, 960, 6360, 960);
+                  {{QStringLiteral("grid"), {4380, grid}},
+                   {QStringLiteral("screen grid"), {4980, screen}},
+                   {QStringLiteral("anode"), {4680, anode}},
+                   {QStringLiteral("cathode"), {4680, cathode}}});
+    drawing->pen(Colours::black, 1, Qt::DashLine)
+        .line(4380, grid, 4980, grid)
+        .line(4380, screen, 4980, screen);
+    drawing->pen(Colours::black).line(4680, anode, 4680, 960).line(4680, 960, 6360, 960);
     // The grid comes in from the driver's terminal and has its DC path, the
     // grid leak, to ground; the cathode resistor, bypassed, biases the grid
     // negative against the cathode. All three return on one line to ground.
-    constexpr int grid = 2220, gridLeak = 3780, cathodeJoint = 2880, bypass = 4200, earth = 3720;
+    constexpr int gridLeak = 3780, cathodeJoint = 2880, bypass = 4200, earth = 3720;
     drawing->terminal({3630, grid}).line(3675, grid, 4380, grid).dot({gridLeak, grid});
     drawing->resistor({gridLeak, grid}, {gridLeak, earth});
-    drawing->line(4680, 2640, 4680, cathodeJoint).dot({4680, cathodeJoint});
+    drawing->line(4680, cathode, 4680, cathodeJoint).dot({4680, cathodeJoint});
     drawing->resistor({4680, cathodeJoint}, {4680, earth});
     drawing->line(4680, cathodeJoint, bypass, cathodeJoint)
         .electrolytic({bypass, cathodeJoint}, {bypass, earth});
     drawing->line(gridLeak, earth, 4680, earth).dot({bypass, earth}).line(bypass, earth, bypass, earth + 120);
     drawing->ground({bypass, earth + 120});
+    // The screen grid takes the supply through its resistor, from the
+    // primary's supply end.
+    constexpr int screenFeed = 5940, supply = 3240;
+    drawing->line(4980, screen, screenFeed, screen).resistor({screenFeed, screen}, {screenFeed, supply});
+    drawing->dot({screenFeed, supply});
     // Primary and secondary as rows of small circles either side of a bar core.
     for (int i = 0; i < 8; ++i)
         drawing->circle(6360, 1080 + i * 240, 110);
     for (int i = 0; i < 4; ++i)
         drawing->circle(7200, 1560 + i * 240, 110);
+    drawing->part(Circuit::Kind::Winding, QStringLiteral("primary"),
+                  {{QStringLiteral("anode end"), {6360, 960}}, {QStringLiteral("supply end"), {6360, 2880}}});
+    drawing->part(Circuit::Kind::Winding, QStringLiteral("secondary"),
+                  {{QStringLiteral("top"), {7200, 1440}}, {QStringLiteral("bottom"), {7200, 2400}}});
     drawing->fill(Colours::black).rect(6720, 960, 90, 2040).fill(QColor());
-    drawing->line(6360, 2880, 6360, 3240).line(6360, 3240, 5760, 3240).terminal({5715, 3240});
-    drawing->line(7200, 1440, 8400, 1440).line(7200, 2400, 8400, 2400);
+    drawing->line(6360, 2880, 6360, supply).line(6360, supply, 5760, supply).terminal({5715, supply});
+    // The secondary's two leads meet the loudspeaker's magnet square-on, each
+    // at its own terminal, turning at different places so that neither
+    // reads as the other's continuation.
+    constexpr int speakerTop = 1800, speakerBottom = 2040;
+    drawing->polyline({{7200, 1440}, {7920, 1440}, {7920, speakerTop}, {8400, speakerTop}});
+    drawing->polyline({{7200, 2400}, {8160, 2400}, {8160, speakerBottom}, {8400, speakerBottom}});
     // The loudspeaker: magnet and cone.
-    drawing->rect(8400, 1680, 240, 480).polyline({{8640, 1680}, {9120, 1320}, {9120, 2520}, {8640, 2160}});
-    drawing->line(8400, 1440, 8400, 1680).line(8400, 2400, 8400, 2160);
+    drawing->rect(8400, 1680, 240, 480);
+    {
+        Schematic::Sketch cone(*drawing);
+        drawing->polyline({{8640, 1680}, {9120, 1320}, {9120, 2520}, {8640, 2160}});
+    }
+    drawing->part(Circuit::Kind::Loudspeaker, QStringLiteral("loudspeaker"),
+                  {{QStringLiteral("a"), {8400, speakerTop}}, {QStringLiteral("b"), {8400, speakerBottom}}});
     // On the supply terminal's own line, ending against it, away from the
     // cathode's ground.
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("+ AT"), {4860, 3240 - 128, 735, 255},
               withAlign(Looks::prompt, Qt::AlignRight | Qt::AlignVCenter));
-    // Between the plate and the grid, clear of the grid's dashes.
+    // Between the plate and the screen grid, clear of the grid's dashes.
     lblvalvola =
-        makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 1920, 975, 255}, Looks::hint);
+        makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 1740, 975, 255}, Looks::hint);
     // Left of the primary's upper turns, between the plate lead and the
     // winding, clear of the valve below.
     makeLabel(this, QStringLiteral("lblpri"), QString(), {4800, 1140, 1335, 255},

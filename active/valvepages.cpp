@@ -247,6 +247,8 @@ frmautotraserieu::frmautotraserieu(State &) {
         x += 1560;
     }
     d->line(11400, 7080, 11400, 7500).circle(11400, 7680, 180);
+    d->part(Circuit::Kind::Other, QStringLiteral("lamp"),
+            {{QStringLiteral("a"), {11400, 7500}}, {QStringLiteral("b"), {11400, 7860}}});
     {
         // The lamp's cross is its sign, not two wires.
         Schematic::Sketch sign(*d);

@@ -130,6 +130,8 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
     drawing->pen(Colours::black).terminal({xin, y}).line(xin + 45, y, 6840, y);
     for (int i = 0; i < 5; ++i)
         drawing->circle(7020 + i * 360, y, 180);
+    drawing->part(Circuit::Kind::Coil, QStringLiteral("L"),
+                  {{QStringLiteral("a"), {6840, y}}, {QStringLiteral("b"), {8640, y}}});
     drawing->line(8640, y, xout - 45, y).terminal({xout, y});
     drawing->line(xc1, y, xc1, 2160).capacitor({xc1, 2160}, {xc1, 2880}).line(xc1, 2880, xc1, ground);
     drawing->line(xc2, y, xc2, 2160).capacitor({xc2, 2160}, {xc2, 2880}).line(xc2, 2880, xc2, ground);

@@ -47,6 +47,8 @@ inline void coaxCable(Schematic &s, QPoint a, QPoint b, bool bareA = false, bool
     s.line(a.x(), a.y(), b.x(), b.y())
         .line((shieldA - side).x(), (shieldA - side).y(), (shieldB - side).x(), (shieldB - side).y())
         .line((shieldA + side).x(), (shieldA + side).y(), (shieldB + side).x(), (shieldB + side).y());
+    // The rims picture the cut ends of the shield: its leads end on them, joined to nothing more.
+    Schematic::Sketch rims(s);
     for (const QPoint end : {shieldA, shieldB})
         if (across)
             s.ellipse(end.x() - CoaxRimDepth / 2, end.y() - CoaxTubeHalf, CoaxRimDepth, 2 * CoaxTubeHalf);

@@ -25,6 +25,12 @@ void drawCylinders(Schematic &s) {
     const QPoint pin = Schematic::coaxPin(socket, Qt::TopEdge);
     s.line(pin.x(), pin.y(), pin.x(), rail);
     s.fill(QColor(200, 200, 210)).rect(4920, 1020, 2400, 420).rect(7920, 1020, 2400, 420).fill(QColor());
+    // Each cylinder is fed where its lead meets it: the lower one at its end,
+    // the upper one from above.
+    s.part(Circuit::Kind::Antenna, QStringLiteral("lower cylinder"),
+           {{QStringLiteral("feed"), {4920, 1200}}});
+    s.part(Circuit::Kind::Antenna, QStringLiteral("upper cylinder"),
+           {{QStringLiteral("feed"), {9120, 1020}}});
 }
 
 // The cylinders' lengths, the spacing between them and their diameter.

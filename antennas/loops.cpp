@@ -32,6 +32,20 @@ int loopRightEnd(QPoint feed) {
 // the section's inner conductor, its right end to the shield; a connector
 // joins the section to the cable, which ends on the transceiver's socket,
 // the inner conductor on the pin and the shield on the shell.
+// The connector between two lengths of cable drawn as a box from the end of
+// one (`from`) to the start of the other (`to`), across or down: the inner
+// conductors meet on its axis, the shields' two edges on its sides.
+void coaxConnector(Schematic &s, QPoint from, QPoint to) {
+    const QPoint side = from.y() == to.y() ? QPoint(0, CoaxTubeHalf) : QPoint(CoaxTubeHalf, 0);
+    s.part(Circuit::Kind::Other, QStringLiteral("connector"),
+           {{QStringLiteral("inner"), from},
+            {QStringLiteral("inner"), to},
+            {QStringLiteral("shield"), from - side},
+            {QStringLiteral("shield"), from + side},
+            {QStringLiteral("shield"), to - side},
+            {QStringLiteral("shield"), to + side}});
+}
+
 void drawLoopFeed(Schematic &s, QPoint feed, int sectionLength) {
     const int x = feed.x(), sectionTop = feed.y() + 240, sectionEnd = feed.y() + sectionLength;
     const int cableTop = sectionEnd + 180, cableEnd = cableTop + 480;
@@ -44,7 +58,8 @@ void drawLoopFeed(Schematic &s, QPoint feed, int sectionLength) {
                 {loopLeftEnd(feed), feed.y() + 120},
                 {loopLeftEnd(feed), feed.y()}})
         .line(sectionShield.x(), sectionShield.y(), loopRightEnd(feed), feed.y());
-    s.fill(QColor(90, 90, 90)).rect(x - 120, sectionEnd, 240, 180).fill(QColor());
+    s.fill(QColor(90, 90, 90)).rect(x - 150, sectionEnd, 300, 180).fill(QColor());
+    coaxConnector(s, {x, sectionEnd}, {x, cableTop});
     coaxCable(s, {x, cableTop}, {x, cableEnd}, false, true);
     const QPoint cableShield = coaxTubeEdge({x, cableEnd}, {x, cableTop}, false, true);
     s.coaxSocket(socket)
@@ -82,7 +97,8 @@ frmdeltaloop::frmdeltaloop(State &) {
     const QPoint sectionShield = coaxTubeEdge({sectionStart, y}, {sectionEnd, y}, false, true);
     drawing->polyline({gapTop, {sectionStart - 120, gapTop.y()}, {sectionStart - 120, y}, {sectionStart, y}})
         .line(gapBottom.x(), gapBottom.y(), sectionShield.x(), sectionShield.y());
-    drawing->fill(QColor(90, 90, 90)).rect(sectionEnd, y - 120, cableStart - sectionEnd, 240).fill(QColor());
+    drawing->fill(QColor(90, 90, 90)).rect(sectionEnd, y - 150, cableStart - sectionEnd, 300).fill(QColor());
+    coaxConnector(*drawing, {sectionEnd, y}, {cableStart, y});
     coaxCable(*drawing, {cableStart, y}, {cableEnd, y}, false, true);
     const QPoint cableShield = coaxTubeEdge({cableEnd, y}, {cableStart, y}, true, true);
     drawing->coaxSocket(socket)

@@ -298,7 +298,11 @@ frminfoloop::frminfoloop(State &) {
 frmhelpcondensatore::frmhelpcondensatore(State &) {
     design(QStringLiteral("Condensatore d'accoppiamento"), 8400, 7440);
     auto *drawing = new Schematic(this);
-    drawing->pen(QColor(160, 80, 0), 4).arc(1200, 240, 3600, 3600, -70, 320);
+    {
+        // The loop is the conductor the whole drawing hangs on.
+        Schematic::ShapesConduct loop(*drawing);
+        drawing->pen(QColor(160, 80, 0), 4).arc(1200, 240, 3600, 3600, -70, 320);
+    }
     drawing->pen(Colours::black, 2);
     // The loop's lower ends meet the tuning capacitor.
     const QPoint left(2384, 3732), right(3616, 3732);
@@ -310,17 +314,35 @@ frmhelpcondensatore::frmhelpcondensatore(State &) {
     drawing->dot({left.x(), 4080}).dot({right.x(), 4080});
     drawing->variableCapacitor({left.x(), 4560}, {left.x(), 5520});
     drawing->variableCapacitor({right.x(), 4560}, {right.x(), 5520});
-    drawing->line(left.x(), 5520, 2760, 5760).line(right.x(), 5520, 3240, 5760);
-    drawing->pen(QColor(60, 60, 60), 6).circle(3000, 6000, 300);
-    drawing->pen(Colours::black, 2).line(3000, 6300, 3000, 6660);
-    drawing->fill(QColor(200, 200, 200)).rect(2820, 6660, 360, 300).fill(QColor());
+    // The balun's ring core: the balanced side above, where the coupling
+    // capacitors come in, the coaxial side below, to the socket's pin and
+    // shell.
+    const QPoint core(3000, 6000);
+    const int diagonal = 212; // the core's radius of 300 at 45 degrees
+    const QPoint balancedA = core + QPoint(-diagonal, -diagonal),
+                 balancedB = core + QPoint(diagonal, -diagonal);
+    const QPoint toShell = core + QPoint(-diagonal, diagonal), toPin = core + QPoint(diagonal, diagonal);
+    drawing->line(left.x(), 5520, balancedA.x(), balancedA.y())
+        .line(right.x(), 5520, balancedB.x(), balancedB.y());
+    drawing->pen(QColor(60, 60, 60), 6).circle(core.x(), core.y(), 300);
+    drawing->part(Circuit::Kind::Balun, QStringLiteral("balun 1:1"),
+                  {{QStringLiteral("balanced a"), balancedA},
+                   {QStringLiteral("balanced b"), balancedB},
+                   {QStringLiteral("shield"), toShell},
+                   {QStringLiteral("centre"), toPin}});
+    // The 50 ohm feed: a coaxial socket, the centre conductor on its pin,
+    // the shield on its shell.
+    const QPoint socket(toPin.x(), 6960);
+    drawing->pen(Colours::black, 2).coaxSocket(socket);
+    drawing->line(toPin.x(), toPin.y(), toPin.x(), Schematic::coaxPin(socket, Qt::TopEdge).y());
+    drawing->polyline({toShell, {toShell.x(), socket.y()}, Schematic::coaxShell(socket, Qt::LeftEdge)});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CONDENS.  DI SINTONIA"),
               {3840, 3960, 2400, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CONDENSATORI D'ACCOPPIAMENTO"),
               {3960, 4920, 3360, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN 1:1"), {3480, 5880, 1800, 255},
               Looks::prompt);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ALIMENTAZIONE 50 Ohm"), {3360, 6720, 2400, 255},
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ALIMENTAZIONE 50 Ohm"), {3540, 6832, 2400, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label5"),
               QString::fromUtf8(

@@ -44,6 +44,11 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
         .fill(Colours::lightGrey)
         .rect(feed - 360, y + 120, 720, 480)
         .fill(QColor());
+    drawing->part(Circuit::Kind::Balun, QStringLiteral("balun"),
+                  {{QStringLiteral("balanced a"), {feed - 120, y + 120}},
+                   {QStringLiteral("balanced b"), {feed + 120, y + 120}},
+                   {QStringLiteral("centre"), {feed, balunBottom}},
+                   {QStringLiteral("shield"), {shellLead, balunBottom}}});
     drawing->line(feed - 120, y, feed - 120, y + 120).line(feed + 120, y, feed + 120, y + 120);
     const QPoint socket(feed, y + 1200);
     const QPoint shell = Schematic::coaxShell(socket, Qt::RightEdge);
@@ -155,6 +160,11 @@ frmantg5rv::frmantg5rv(State &) {
         .openEnd({9960, y}, QStringLiteral("the dipole's tip"));
     // An open box: its name stands inside it on the paper.
     drawing->pen(Colours::black, 2).rect(centre - 840, box, 1680, 480);
+    drawing->part(Circuit::Kind::Balun, QStringLiteral("balun tuner"),
+                  {{QStringLiteral("balanced a"), {centre - 90, box}},
+                   {QStringLiteral("balanced b"), {centre + 90, box}},
+                   {QStringLiteral("centre"), {centre, box + 480}},
+                   {QStringLiteral("shield"), {centre + 420, box + 480}}});
     // The coax to the station leaves the box from a socket beneath it: the
     // pin's lead goes straight up to the box, the shell's up beside it.
     const QPoint socket(centre, box + 900);

@@ -58,6 +58,8 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
             .line(x, 360, x, 2400)
             .openEnd({x, 360}, QStringLiteral("the whip's tip"));
         drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(x - 120, 2400, 240, 240).fill(QColor());
+        drawing->part(Circuit::Kind::Other, QStringLiteral("base insulator"),
+                      {{QStringLiteral("whip"), {x, 2400}}});
         const QPoint socket(x - 600, feedY);
         const QPoint shell = Schematic::coaxShell(socket, Qt::BottomEdge);
         drawing->pen(Colours::darkGreen).coaxSocket(socket);
@@ -85,6 +87,9 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
             .fill(Colours::lightGrey)
             .rect(centre - 120, y - 120, 240, 240)
             .fill(QColor());
+        drawing->part(Circuit::Kind::Other, QStringLiteral("centre insulator"),
+                      {{QStringLiteral("left arm"), {centre - 120, y}},
+                       {QStringLiteral("right arm"), {centre + 120, y}}});
         const QPoint socket(leftJoint, 1800);
         const QPoint shell = Schematic::coaxShell(socket, Qt::RightEdge);
         drawing->pen(Colours::darkGreen).coaxSocket(socket);

@@ -153,6 +153,11 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
         drawing->openEnd({conductor, tops[0] + 60},
                          QStringLiteral("the top section's end, open at the aerial's tip"));
     drawing->fill(QColor(90, 90, 90)).rect(x - 270, balunTop, 540, 300).fill(QColor());
+    drawing->part(Circuit::Kind::Balun, QStringLiteral("balun"),
+                  {{QStringLiteral("balanced a"), {x - apart, balunTop}},
+                   {QStringLiteral("balanced b"), {x + apart, balunTop}},
+                   {QStringLiteral("centre"), {x - 120, balunTop + 300}},
+                   {QStringLiteral("shield"), {x + 180, balunTop + 300}}});
     // The downlead leaves the balun from a socket beneath it: the pin's lead
     // goes straight up to the balun, the shell's up beside it.
     const int balunBottom = balunTop + 300;

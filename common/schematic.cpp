@@ -77,7 +77,7 @@ void Schematic::recordOutline(std::vector<QPoint> points) {
         m_circuit.leads.push_back({std::move(points), {}, halfWidth()});
         return;
     }
-    m_circuit.outlines.push_back({std::move(points), halfWidth()});
+    m_circuit.outlines.push_back({std::move(points), halfWidth(), m_sketching > 0});
 }
 
 void Schematic::recordPart(Circuit::Kind kind, std::vector<Circuit::Terminal> terminals) {
@@ -86,7 +86,7 @@ void Schematic::recordPart(Circuit::Kind kind, std::vector<Circuit::Terminal> te
 }
 
 Schematic &Schematic::part(Circuit::Kind kind, const QString &name,
-                           std::initializer_list<std::pair<QString, QPoint>> terminals) {
+                           const std::vector<std::pair<QString, QPoint>> &terminals) {
     Circuit::Part part{kind, name, {}};
     for (const auto &[terminal, at] : terminals)
         part.terminals.push_back({terminal, at, at});

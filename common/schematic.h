@@ -15,20 +15,23 @@
 // circuit(), read by the tests' electrical-rules check): the leads, the parts
 // with their terminals, the dots and the hops. A line or polyline drawn with
 // a solid pen is a lead; every symbol below is a part; a rect, an ellipse, a
-// circle or an arc is an outline a lead may end on (a box, a tube, the
-// envelope of a valve) without being a lead, unless drawn while a
-// ShapesConduct lives; text and dimensions are nothing
-// electrical, and so is a dotted or dashed line. What is drawn inside a
-// Sketch (below) is outline too. A part drawn by hand declares its
-// terminals with part(); a conductor painted as a shape (a tube drawn as a
-// filled rect) declares its run with conductor(); an end left open on
-// purpose declares it with openEnd() and the reason.
+// circle or an arc is an outline (a box, a tube, the envelope of a valve),
+// neither a lead nor a part, unless drawn while a ShapesConduct lives; text
+// and dimensions are nothing electrical, and so is a dotted or dashed line.
+// What is drawn inside a Sketch (below) is outline too, a picture a lead may
+// rest on. A part drawn by hand (a box, a hatched coil, a winding of
+// circles) declares its terminals with part(), where its leads end: a lead
+// ending on an outline elsewhere is a fault of the drawing, and so is one
+// running along an outline's edge. A conductor painted as a shape (a tube
+// drawn as a filled rect) declares its run with conductor(); an end left
+// open on purpose declares it with openEnd() and the reason.
 #include <QColor>
 #include <QPainter>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The electrical content of a drawing, in the twips of its window.
@@ -46,7 +49,11 @@ struct Circuit {
         Antenna,
         Terminal,
         CoaxSocket,
-        Other
+        Loudspeaker,
+        Regulator, // a regulator or another integrated circuit, drawn as a box
+        Balun,
+        CoaxSection, // a length of coaxial cable seen from the side
+        Other        // stays last: the check's names are counted to it
     };
     // Where a part is joined: within `radius` of the segment from `a` to `b`
     // (a point where b == a), or on a ring of `radius` round `a`. Where the
@@ -71,11 +78,14 @@ struct Circuit {
         std::vector<QPoint> hops;
         int halfWidth = 0;
     };
-    // The stroke of something not electrical a lead may end on: a box, the
-    // envelope of a valve, a tube drawn as a shape, the outline of a sketch.
+    // The stroke of something not electrical: the body of a part drawn by
+    // hand (a box, the envelope of a valve), where leads end on its declared
+    // terminals, or the outline of a sketch (`sketch`), which a lead may rest
+    // on freely.
     struct Outline {
         std::vector<QPoint> points;
         int halfWidth = 0;
+        bool sketch = false;
     };
     struct Dot {
         QPoint at;
@@ -196,13 +206,14 @@ class Schematic : public QWidget {
         Schematic &m_drawing;
     };
     // A part drawn by hand (a valve of circles and lines, a winding, a box):
-    // its kind and where each terminal is joined, each a point a lead ends on.
+    // its kind and where each terminal is joined, each a point a lead ends on
+    // (on the part's outline, or inside it where an electrode is drawn).
     // A terminal named "base", "grid" or "gate" is checked for a DC path; one
     // named "tap..." is a tap the winding runs on through, a joint of three
     // with the lead that leaves it.
     // Paints nothing.
     Schematic &part(Circuit::Kind kind, const QString &name,
-                    std::initializer_list<std::pair<QString, QPoint>> terminals);
+                    const std::vector<std::pair<QString, QPoint>> &terminals);
     // A conductor the drawing paints as something else (a tube as a filled
     // rect): a lead from point to point along its axis, `width` twips across
     // (0: the pen's width). Paints nothing.

@@ -23,9 +23,10 @@ QPushButton *computeButton(QWidget *parent, TwipRect r) {
 
 // Two capacitors in series on one horizontal wire, from x1 to x2 at height y.
 void drawSeriesPair(Schematic *drawing, int x1, int x2, int y) {
-    const int third = (x2 - x1) / 3;
-    drawing->capacitor({x1, y}, {x1 + third + third / 2, y});
-    drawing->capacitor({x1 + third + third / 2, y}, {x2, y});
+    // The symbols' leads stop at the terminals' rings.
+    const int third = (x2 - x1) / 3, ring = 45;
+    drawing->capacitor({x1 + ring, y}, {x1 + third + third / 2, y});
+    drawing->capacitor({x1 + third + third / 2, y}, {x2 - ring, y});
     drawing->terminal({x1, y}).terminal({x2, y});
 }
 } // namespace
@@ -72,8 +73,8 @@ frmcondensatori::frmcondensatori(State &) {
         .line(busRight, upper, busRight, lower)
         .capacitor({busLeft, upper}, {busRight, upper})
         .capacitor({busLeft, lower}, {busRight, lower})
-        .line(5160, 3000, busLeft, 3000)
-        .line(busRight, 3000, 9000, 3000)
+        .line(5205, 3000, busLeft, 3000)
+        .line(busRight, 3000, 8955, 3000)
         .terminal({5160, 3000})
         .terminal({9000, 3000})
         // Each lead meets its bus between the two capacitors: a joint of three.

@@ -52,9 +52,15 @@ namespace {
 // positive plates, in red, face each other and are joined in the middle.
 void drawBackToBack(Schematic *drawing, int x1, int x2, int y) {
     const int middle = (x1 + x2) / 2;
-    const QPoint left(x1, y), centre(middle, y), right(x2, y);
-    drawing->pen(Colours::black, 2).electrolytic(centre, left).electrolytic(centre, right);
-    drawing->terminal(left).terminal(right);
+    // Each symbol's lead stops at its terminal's ring; its other end stands
+    // as far off the middle, so that its body stays where it was, and a lead
+    // joins the two there.
+    constexpr int ring = 45;
+    drawing->pen(Colours::black, 2)
+        .electrolytic({middle - ring, y}, {x1 + ring, y})
+        .electrolytic({middle + ring, y}, {x2 - ring, y})
+        .line(middle - ring, y, middle + ring, y);
+    drawing->terminal({x1, y}).terminal({x2, y});
     // The kit's plates stand 120 apart about the symbol's middle, 400 across.
     Schematic::Sketch plates(*drawing);
     drawing->pen(Colours::red, 2);

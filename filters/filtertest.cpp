@@ -28,6 +28,10 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     d->capacitor({2160, wire}, {2160, ret}).resistor({3000, wire + 240}, {3000, ret - 240});
     d->line(3000, wire, 3000, wire + 240).line(3000, ret - 240, 3000, ret);
     d->rect(3960, 1920, 2160, 1200).line(6120, wire, 7560, wire);
+    d->part(Circuit::Kind::Other, QStringLiteral("filter"),
+            {{QStringLiteral("input"), {3960, wire}},
+             {QStringLiteral("output"), {6120, wire}},
+             {QStringLiteral("ground"), {5040, 3120}}});
     // The filter's ground terminal is the return line's: both go to ground.
     d->line(5040, 3120, 5040, ret)
         .dot({5040, ret})
@@ -39,6 +43,8 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     d->diode({7560, wire}, {8400, wire}).line(8400, wire, 10560, wire);
     d->capacitor({9120, wire}, {9120, ret});
     d->line(10560, wire, 10560, 2760).circle(10560, 3240, 480).line(10560, 3720, 10560, ret);
+    d->part(Circuit::Kind::Other, QStringLiteral("meter"),
+            {{QStringLiteral("+"), {10560, 2760}}, {QStringLiteral("-"), {10560, 3720}}});
     // The meter's needle.
     {
         Schematic::Sketch needle(*d);

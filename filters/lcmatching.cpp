@@ -22,10 +22,12 @@ QWidget *picture(QWidget *parent, const QString &name, int left, bool seriesIsCa
     auto *d = new Schematic(box, name + QStringLiteral("Schematic"));
     d->terminal({inputX, lineY}).terminal({outputX, lineY});
     d->terminal({inputX, groundY}).terminal({outputX, groundY});
-    d->line(inputX, groundY, outputX, groundY);
-    const int seriesFrom = shuntX < pictureWidth / 2 ? shuntX : inputX;
-    const int seriesTo = shuntX < pictureWidth / 2 ? outputX : shuntX;
-    d->line(inputX, lineY, seriesFrom, lineY).line(seriesTo, lineY, outputX, lineY);
+    // Leads stop at the terminals' rings.
+    constexpr int ring = 45;
+    d->line(inputX + ring, groundY, outputX - ring, groundY);
+    const int seriesFrom = shuntX < pictureWidth / 2 ? shuntX : inputX + ring;
+    const int seriesTo = shuntX < pictureWidth / 2 ? outputX - ring : shuntX;
+    d->line(inputX + ring, lineY, seriesFrom, lineY).line(seriesTo, lineY, outputX - ring, lineY);
     if (seriesIsCapacitor) {
         d->capacitor({seriesFrom, lineY}, {seriesTo, lineY});
         d->coil({shuntX, lineY}, {shuntX, groundY});

@@ -46,9 +46,14 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
     auto *d = new Schematic(this);
     constexpr int top = 600, bottom = 2760, gen = 600, genY = 1680, genR = 360, right = 2800;
     d->line(gen, top, gen, genY - genR).line(gen, genY + genR, gen, bottom);
-    d->circle(gen, genY, genR)
-        .arc(gen - 180, genY - 90, 180, 180, 0, 180)
-        .arc(gen, genY - 90, 180, 180, 180, 180);
+    d->circle(gen, genY, genR);
+    d->part(Circuit::Kind::Other, QStringLiteral("generator"),
+            {{QStringLiteral("a"), {gen, genY - genR}}, {QStringLiteral("b"), {gen, genY + genR}}});
+    {
+        // The wave inside is the generator's sign, not a wire.
+        Schematic::Sketch sign(*d);
+        d->arc(gen - 180, genY - 90, 180, 180, 0, 180).arc(gen, genY - 90, 180, 180, 180, 180);
+    }
     d->line(gen, bottom, right, bottom);
     const Look drawn{.bold = true, .fore = Colours::blue};
     const int valueTop = genY - 195, valueHeight = 390;

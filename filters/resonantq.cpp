@@ -60,9 +60,10 @@ void drawSeries(Form *w, Schematic *d, int x0, int y0, int width) {
               {.bold = true, .align = Qt::AlignHCenter});
     const int y = y0 + 780, left = x0 + 240, seg = (width - 480) / 3;
     d->terminal({left, y}).terminal({left + 3 * seg, y});
-    d->resistor({left, y}, {left + seg, y});
+    // The end symbols' leads stop at the terminals' rings.
+    d->resistor({left + 45, y}, {left + seg, y});
     d->coil({left + seg, y}, {left + 2 * seg, y});
-    d->capacitor({left + 2 * seg, y}, {left + 3 * seg, y});
+    d->capacitor({left + 2 * seg, y}, {left + 3 * seg - 45, y});
     letterAt(w, QStringLiteral("Label3"), QStringLiteral("R"), left + seg / 2, y);
     letterAt(w, QStringLiteral("Label4"), QStringLiteral("L"), left + 3 * seg / 2, y);
     letterAt(w, QStringLiteral("Label5"), QStringLiteral("C"), left + 5 * seg / 2, y);
@@ -76,7 +77,7 @@ void drawParallel(Form *w, Schematic *d, int x0, int y0, int width, bool threeBr
               {.bold = true, .align = Qt::AlignHCenter});
     const int a = x0 + 600, b = x0 + width - 600, step = 720;
     const int first = y0 + 780, last = first + (threeBranches ? 2 : 1) * step;
-    d->line(x0 + 120, first, a, first).line(b, first, x0 + width - 120, first);
+    d->line(x0 + 165, first, a, first).line(b, first, x0 + width - 165, first);
     d->terminal({x0 + 120, first}).terminal({x0 + width - 120, first});
     d->line(a, first, a, last).line(b, first, b, last);
     d->dot({a, first}).dot({b, first});

@@ -35,6 +35,11 @@ frmpartitori::frmpartitori(State &) {
         .line(525, 3420, 1200, 3420)
         .terminal({480, 3420});
     drawing->fill(darkOrange).rect(1080, 1320, 240, 720).rect(1080, 2400, 240, 720);
+    drawing->fill(QColor())
+        .part(Circuit::Kind::Resistor, QStringLiteral("R1"),
+              {{QStringLiteral("a"), {1200, 1320}}, {QStringLiteral("b"), {1200, 2040}}})
+        .part(Circuit::Kind::Resistor, QStringLiteral("R2"),
+              {{QStringLiteral("a"), {1200, 2400}}, {QStringLiteral("b"), {1200, 3120}}});
 
     makeLabel(this, QStringLiteral("lblV"), QStringLiteral("Volt"), {240, 720, 1455, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1440, 1560, 375, 255}, Looks::prompt);

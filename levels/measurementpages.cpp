@@ -115,6 +115,8 @@ void chainResistor(Schematic &d, int left, int y) {
     d.fill(ResistorColours::digit[0]).rect(left + 330, y - 149, 90, 298);
     d.fill(ResistorColours::digit[6]).rect(left + 510, y - 149, 90, 298);
     d.pen(Colours::black).fill(QColor());
+    d.part(Circuit::Kind::Resistor, QStringLiteral("10 M"),
+           {{QStringLiteral("a"), {left, y}}, {QStringLiteral("b"), {left + 900, y}}});
 }
 
 void drawProbe(Schematic &d, int top, const Probe &p) {
@@ -147,9 +149,13 @@ void drawProbe(Schematic &d, int top, const Probe &p) {
     d.pen(Qt::transparent).fill(ResistorColours::digit[1]).rect(8251, y + 450, 298, 90);
     d.fill(ResistorColours::digit[0]).rect(8251, y + 630, 298, 90);
     d.fill(p.shuntMultiplier).rect(8251, y + 810, 298, 90);
+    d.part(Circuit::Kind::Resistor, QStringLiteral("shunt"),
+           {{QStringLiteral("a"), {8400, y + 300}}, {QStringLiteral("b"), {8400, y + 1200}}});
     d.pen(Colours::black).fill(QColor()).line(8400, y + 1200, 8400, y + 1500).ground({8400, y + 1500});
     d.line(8400, y, 10200, y).line(10200, y, 10200, y + 300);
     d.fill(Colours::lightYellow).rect(10050, y + 300, 300, 900).fill(QColor());
+    d.part(Circuit::Kind::Resistor, QStringLiteral("the multimeter's input"),
+           {{QStringLiteral("a"), {10200, y + 300}}, {QStringLiteral("b"), {10200, y + 1200}}});
     d.line(10200, y + 1200, 10200, y + 1500).ground({10200, y + 1500});
 }
 } // namespace

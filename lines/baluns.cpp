@@ -224,6 +224,11 @@ frmbaluninaria::frmbaluninaria(State &) {
         .line(tx - 480, top, tx - 960, top - 480)
         .line(tx + 480, top, tx + 960, top - 480);
     drawing->line(tx - 480, bottom, tx - 960, bottom + 480).line(tx + 480, bottom, tx + 960, bottom + 480);
+    // The two wires wound side by side: A down the left of the picture, B down the right.
+    drawing->part(Circuit::Kind::Winding, QStringLiteral("wire A"),
+                  {{QStringLiteral("A1"), {tx - 480, top}}, {QStringLiteral("A2"), {tx - 480, bottom}}});
+    drawing->part(Circuit::Kind::Winding, QStringLiteral("wire B"),
+                  {{QStringLiteral("B1"), {tx + 480, top}}, {QStringLiteral("B2"), {tx + 480, bottom}}});
     // The wire ends: A1 and B1 at the top, A2 and B2 at the bottom.
     const QPoint endA1(tx - 960, top - 480), endB1(tx + 960, top - 480);
     const QPoint endA2(tx - 960, bottom + 480), endB2(tx + 960, bottom + 480);

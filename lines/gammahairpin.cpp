@@ -49,7 +49,18 @@ frmgammamatch::frmgammamatch(State &) {
     drawing->pen(Colours::black).capacitor({centre + 720, rodY}, {centre, rodY});
     drawing->line(centre, rodY, centre, 3600);
     drawing->fill(aluminium).rect(centre - 150, 3600, 300, 720).fill(QColor());
-    drawing->line(centre - 150, 3600, centre - 150, radiatorY + 90);
+    // The shield leaves the cable's end beside the inner conductor, not along
+    // the cable's side, where the two would read as one.
+    constexpr int shield = centre - 90;
+    drawing->line(shield, 3600, shield, radiatorY + 90);
+    drawing->part(Circuit::Kind::CoaxSection, QStringLiteral("discesa coax"),
+                  {{QStringLiteral("inner"), {centre, 3600}}, {QStringLiteral("shield"), {shield, 3600}}});
+    drawing->part(Circuit::Kind::Antenna, QStringLiteral("radiator"),
+                  {{QStringLiteral("centre"), {shield, radiatorY + 90}},
+                   {QStringLiteral("short"), {shortX, radiatorY + 90}}});
+    drawing->part(Circuit::Kind::Other, QStringLiteral("gamma rod"),
+                  {{QStringLiteral("capacitor end"), {centre + 720, rodY}},
+                   {QStringLiteral("short"), {shortX, rodY - 45}}});
     drawing->dimension(centre + 720, rodY + 360, rodEnd, rodY + 360);
     drawing->dimension(rodEnd + 240, radiatorY, rodEnd + 240, rodY);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("centro radiatore"),
@@ -156,10 +167,14 @@ frmhairpin::frmhairpin(State &) {
     // The dipole's two insulated halves and the hairpin across the feed point.
     auto *drawing = new Schematic(this);
     constexpr int y = 720, left = 7680, right = 9120, bottom = 2880, feedTop = 330;
-    drawing->pen(Colours::black)
-        .fill(aluminium)
-        .rect(6360, y - 75, left - 6360 + 75, 150)
-        .rect(right - 75, y - 75, 11280 - right + 75, 150);
+    {
+        // The halves' tubes picture the conductors declared along their axes below.
+        Schematic::Sketch tubes(*drawing);
+        drawing->pen(Colours::black)
+            .fill(aluminium)
+            .rect(6360, y - 75, left - 6360 + 75, 150)
+            .rect(right - 75, y - 75, 11280 - right + 75, 150);
+    }
     drawing->fill(QColor())
         .pen(Colours::black, 3)
         .polyline({{left, y + 75}, {left, bottom}, {right, bottom}, {right, y + 75}});

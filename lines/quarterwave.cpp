@@ -20,11 +20,21 @@ const Look drawnName{.bold = true, .align = Qt::AlignHCenter};
 const QString cableCatalogue = QStringLiteral("frmcaviRG");
 
 // A coaxial section seen from the side: the shield as a grey tube, the
-// inner conductor as a dashed line along its axis.
-void coaxTube(Schematic *s, int x, int top, int bottom) {
+// inner conductor as a dashed line along its axis. The section is declared
+// with the ends of its inner conductor that are wired (`innerEnds`, each at
+// the top or bottom of the axis) and the points on its shield where leads
+// end.
+enum class InnerEnds { Top, Both };
+void coaxTube(Schematic *s, int x, int top, int bottom, InnerEnds innerEnds,
+              std::initializer_list<QPoint> shield) {
     s->pen(Colours::black).fill(shieldGrey).rect(x - 120, top, 240, bottom - top).fill(QColor());
     s->pen(Colours::copper, 2, Qt::DashLine).line(x, top, x, bottom);
     s->pen(Colours::black);
+    std::vector<std::pair<QString, QPoint>> terminals{{QStringLiteral("inner"), {x, top}}};
+    if (innerEnds == InnerEnds::Both) terminals.push_back({QStringLiteral("inner"), {x, bottom}});
+    for (const QPoint at : shield)
+        terminals.push_back({QStringLiteral("shield"), at});
+    s->part(Circuit::Kind::CoaxSection, QStringLiteral("coaxial section"), terminals);
 }
 
 // A length arrow beside a section, with dotted extension lines.
@@ -125,7 +135,8 @@ frmadattatori::frmadattatori(State &) {
         .line(centre + 120, dipoleY, 5160, dipoleY);
     drawing->openEnd({360, dipoleY}, QStringLiteral("the dipole's tip"))
         .openEnd({5160, dipoleY}, QStringLiteral("the dipole's tip"));
-    coaxTube(drawing, centre, top, bottom);
+    coaxTube(drawing, centre, top, bottom, InnerEnds::Both,
+             {{centre + 120, top + 120}, {centre - 120, bottom - 120}});
     // One arm to the inner conductor, the other to the shield's side, so that
     // the two cannot be read as joined on the section's end.
     drawing->pen(Colours::copper, 2)
@@ -141,7 +152,7 @@ frmadattatori::frmadattatori(State &) {
     // left, clear of the inner conductors and of the cable's impedance on
     // the right.
     constexpr int feedTop = bottom + 360, feedBottom = 5400, shieldRun = centre - 300;
-    coaxTube(drawing, centre, feedTop, feedBottom);
+    coaxTube(drawing, centre, feedTop, feedBottom, InnerEnds::Top, {{centre - 120, feedTop + 120}});
     drawing->pen(Colours::copper, 2).line(centre, bottom, centre, feedTop);
     drawing->pen(Colours::darkGreen, 2)
         .polyline({{centre - 120, bottom - 120},
@@ -267,22 +278,38 @@ frmesempiadattatori::frmesempiadattatori(State &) {
                   {mid - 1200, feedY + 720, 2400, 255}, drawnName);
         // Antenna terminals, the two sections, the feed's inner conductor and shield.
         drawing->pen(Colours::black, 3)
-            .line(mid - 900, antennaY, mid - 300, antennaY)
-            .line(mid + 300, antennaY, mid + 900, antennaY);
+            .line(mid - 900, antennaY, mid - 345, antennaY)
+            .line(mid + 345, antennaY, mid + 900, antennaY);
         drawing->pen(Colours::black).terminal({mid - 300, antennaY}).terminal({mid + 300, antennaY});
         drawing->openEnd({mid - 900, antennaY}, QStringLiteral("the aerial, drawn as the stubs of its arms"))
             .openEnd({mid + 900, antennaY}, QStringLiteral("the aerial, drawn as the stubs of its arms"));
-        coaxTube(drawing, a, top, bottom);
-        coaxTube(drawing, b, top, bottom);
-        drawing->pen(Colours::black).line(mid - 60, feedY, mid - 60, feedY + 360);
+        // Where the shields' leads end on each section.
+        if (k < 2)
+            coaxTube(drawing, a, top, bottom, InnerEnds::Both,
+                     {{a + 120, top + 120}, {a + 120, bottom - 120}});
+        else
+            coaxTube(drawing, a, top, bottom, InnerEnds::Both,
+                     {{a - 120, top + 240}, {a + 120, bottom - 240}});
+        if (k == 0)
+            coaxTube(drawing, b, top, bottom, InnerEnds::Both,
+                     {{b - 120, top + 120},
+                      {b + 120, top + 120},
+                      {b - 120, bottom - 120},
+                      {b + 120, bottom - 120}});
+        else
+            coaxTube(drawing, b, top, bottom, InnerEnds::Both,
+                     {{b - 120, top + 120}, {b - 120, bottom - 120}});
         drawing->pen(Colours::black).fill(shieldGrey).rect(mid - 120, feedY, 240, 360).fill(QColor());
+        drawing->part(
+            Circuit::Kind::CoaxSection, QStringLiteral("feed cable"),
+            {{QStringLiteral("inner"), {mid, feedY}}, {QStringLiteral("shield"), {mid + 120, feedY + 180}}});
         drawing->pen(Colours::copper, 2).line(mid, feedY - 80, mid, feedY);
         const int live = mid - 300, earth = mid + 300;
         const QColor shield = Colours::darkGreen;
         if (k == 0) {
             // Parallel: inner conductors together, shields together, at both ends.
             drawing->pen(Colours::copper, 2)
-                .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
+                .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY + 45}});
             drawing->line(b, top, b, top - 180).line(a, top - 180, b, top - 180);
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {b, bottom + 240}, {b, bottom}});
             drawing->polyline({{mid, bottom + 240}, {mid, feedY - 80}});
@@ -294,7 +321,7 @@ frmesempiadattatori::frmesempiadattatori(State &) {
                                {b + 240, top + 120},
                                {b + 240, top - 300},
                                {earth, top - 300},
-                               {earth, antennaY}});
+                               {earth, antennaY + 45}});
             drawing->polyline({{b + 120, bottom - 120},
                                {b + 360, bottom - 120},
                                {b + 360, feedY + 180},
@@ -304,14 +331,17 @@ frmesempiadattatori::frmesempiadattatori(State &) {
         } else if (k == 1) {
             // Series: the antenna across the inner conductors, shields joined at both ends.
             drawing->pen(Colours::copper, 2)
-                .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
-            drawing->polyline({{b, top}, {b, top - 300}, {earth, top - 300}, {earth, antennaY}});
+                .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY + 45}});
+            drawing->polyline({{b, top}, {b, top - 300}, {earth, top - 300}, {earth, antennaY + 45}});
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {mid, bottom + 240}, {mid, feedY - 80}});
-            drawing->polyline({{b, bottom},
-                               {b, bottom + 120},
-                               {b + 420, bottom + 120},
-                               {b + 420, feedY + 180},
-                               {mid + 120, feedY + 180}});
+            // The right inner conductor to the feed's shield: plain black
+            // wire, since copper ends only on an inner conductor or a joint.
+            drawing->pen(Colours::black, 2)
+                .polyline({{b, bottom},
+                           {b, bottom + 120},
+                           {b + 420, bottom + 120},
+                           {b + 420, feedY + 180},
+                           {mid + 120, feedY + 180}});
             drawing->pen(shield, 2)
                 .line(a + 120, top + 120, b - 120, top + 120)
                 .line(a + 120, bottom - 120, b - 120, bottom - 120);
@@ -321,8 +351,9 @@ frmesempiadattatori::frmesempiadattatori(State &) {
             // touching that shield; a lead that crosses another without a joint
             // hops over it, and each joint is a dot.
             constexpr int rise = top - 120;
-            drawing->pen(Colours::copper, 2).polyline({{a, top}, {a, rise}, {live, rise}, {live, antennaY}});
-            drawing->polyline({{b, top}, {b, rise}, {earth, rise}, {earth, antennaY}});
+            drawing->pen(Colours::copper, 2)
+                .polyline({{a, top}, {a, rise}, {live, rise}, {live, antennaY + 45}});
+            drawing->polyline({{b, top}, {b, rise}, {earth, rise}, {earth, antennaY + 45}});
             drawing->polyline({{a, bottom}, {a, bottom + 600}, {mid, bottom + 600}, {mid, feedY - 80}});
             drawing->polyline(
                 {{b, bottom}, {b, bottom + 120}, {b + 420, bottom + 120}, {b + 420, bottom + 360}});
@@ -444,13 +475,21 @@ CoaxBalun::CoaxBalun(bool threeQuarter) : threeQuarter(threeQuarter) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SBILANCIATO"), {mid - 900, 6060, 1800, 255},
               drawnName);
     // In the three-quarter window the left section is the long one.
-    coaxTube(drawing, a, top, threeQuarter ? longBottom : bottom);
-    coaxTube(drawing, b, top, bottom);
+    coaxTube(drawing, a, top, threeQuarter ? longBottom : bottom, InnerEnds::Both,
+             {{a + 120, top + 120}, {a - 120, (threeQuarter ? longBottom : bottom) - 120}});
+    if (threeQuarter)
+        coaxTube(drawing, b, top, bottom, InnerEnds::Both, {{b - 120, top + 120}, {b + 120, bottom - 120}});
+    else
+        coaxTube(drawing, b, top, bottom, InnerEnds::Both, {{b - 120, top + 120}, {b - 120, bottom - 120}});
     drawing->pen(Colours::copper, 2).polyline({{mid - 120, dipoleY}, {a, dipoleY + 240}, {a, top}});
     drawing->polyline({{mid + 120, dipoleY}, {b, dipoleY + 240}, {b, top}});
     drawing->pen(Colours::darkGreen, 2).line(a + 120, top + 120, b - 120, top + 120);
     // The feed cable.
     drawing->pen(Colours::black).fill(shieldGrey).rect(mid - 120, feedY, 240, 600).fill(QColor());
+    drawing->part(Circuit::Kind::CoaxSection, QStringLiteral("feed cable"),
+                  {{QStringLiteral("inner"), {mid, feedY}},
+                   {QStringLiteral("shield"), {mid - 120, feedY + 300}},
+                   {QStringLiteral("shield"), {mid + 120, feedY + 300}}});
     const int aEnd = threeQuarter ? longBottom : bottom;
     if (threeQuarter) {
         // Both inner conductors to the feed's inner conductor, both shields to
@@ -471,15 +510,19 @@ CoaxBalun::CoaxBalun(bool threeQuarter) : threeQuarter(threeQuarter) {
                            {mid + 120, feedY + 300}});
         drawing->pen(Colours::black).dot({mid, feedY - 240});
     } else {
-        // Crossed at the feed: left inner with right shield to the inner conductor, and the reverse to the
-        // shield.
+        // Crossed at the feed: left inner with right shield to the inner
+        // conductor, and the reverse to the shield. A copper lead ends on an
+        // inner conductor or a joint, a green one on a shield or a joint, as
+        // everywhere else: the right inner conductor's lead to the feed's
+        // shield is plain black wire.
         drawing->pen(Colours::copper, 2)
             .polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
-        drawing->polyline({{b, bottom},
-                           {b, bottom + 240},
-                           {b + 480, bottom + 240},
-                           {b + 480, feedY + 300},
-                           {mid + 120, feedY + 300}});
+        drawing->pen(Colours::black, 2)
+            .polyline({{b, bottom},
+                       {b, bottom + 240},
+                       {b + 480, bottom + 240},
+                       {b + 480, feedY + 300},
+                       {mid + 120, feedY + 300}});
         drawing->pen(Colours::darkGreen, 2)
             .polyline({{b - 120, bottom - 120}, {mid, bottom - 120}, {mid, feedY - 240}});
         drawing->polyline({{a - 120, bottom - 120},

@@ -13,11 +13,23 @@
 //   - a transistor's base, a valve's grid or a FET's gate with no DC path
 //     through resistors, coils, windings, diodes or transistor junctions to a
 //     terminal, a ground or a socket's shell ("no DC path");
-//   - two leads that cross with neither a dot nor a hop ("crossing").
+//   - two leads that cross with neither a dot nor a hop ("crossing");
+//   - a lead that ends on an outline and on nothing else ("end on no part"):
+//     a box, a circle or a hatched body drawn by hand is a part only once the
+//     drawing declares it with its terminals (Schematic::part), and a lead
+//     resting on an undeclared one would count as joined to something the
+//     check cannot read; an outline drawn inside a Sketch (a former, the
+//     section of a coil) stays free to rest on;
+//   - a lead, or a symbol's own lead, that runs into a terminal's ring
+//     towards its centre instead of stopping at the ring ("lead into a
+//     ring"): with a wide pen it reads as a joint's dot;
+//   - a lead that runs on along an outline's edge, painted over it or ending
+//     where the edge goes on straight ahead ("lead along an outline"): the
+//     two read as one wire, which shorts whatever hangs on the edge; a
+//     sketch's outline, a picture (of a tube declared as a conductor along
+//     it, say), is left alone.
 // An end the drawing declares open (Schematic::openEnd) passes and is listed
-// with its reason. A net that reaches an outline (a box, a hand-drawn part
-// not declared) is taken to have its DC path: the check cannot read a part
-// it is not told of.
+// with its reason. An outline is no conductor and no DC path.
 #include "common/schematic.h"
 
 #include <QLineF>
@@ -26,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -74,9 +87,11 @@ inline double distanceToTerminal(QPoint p, const Circuit::Terminal &t) {
     return std::max(0.0, distance(p, t.a, t.b) - t.radius);
 }
 inline QString kindName(Circuit::Kind k) {
-    static const char *const names[] = {"resistor",   "capacitor",   "coil", "winding", "diode",
-                                        "transistor", "valve",       "FET",  "ground",  "antenna",
-                                        "terminal",   "coax socket", "part"};
+    static constexpr const char *names[] = {
+        "resistor",    "capacitor", "coil",   "winding",         "diode",    "transistor",
+        "valve",       "FET",       "ground", "antenna",         "terminal", "coax socket",
+        "loudspeaker", "regulator", "balun",  "coaxial section", "part"};
+    static_assert(std::size(names) == size_t(Circuit::Kind::Other) + 1, "a name for every kind of part");
     return QString::fromLatin1(names[int(k)]);
 }
 inline bool isControl(const QString &terminal) {
@@ -123,13 +138,13 @@ inline Checked check(const Circuit &c) {
     std::iota(up.begin(), up.end(), 0);
     std::function<size_t(size_t)> root = [&](size_t n) { return up[n] == n ? n : up[n] = root(up[n]); };
     auto join = [&](size_t a, size_t b) { up[root(a)] = root(b); };
-    std::vector<bool> netOnOutline(nodes, false);
 
     // Where an end or a point stands: what it touches, and how near the nearest thing it misses comes.
     struct Near {
         int arms = 0;
         bool touches = false;
         bool atTerminal = false; // an open terminal's circle, itself the mark of a joint
+        bool onNoPart = false;   // on an outline, not a sketch's, and on no lead or terminal
         double nearest = 1e18;
         QString nearestWhat;
     };
@@ -212,13 +227,14 @@ inline Checked check(const Circuit &c) {
         // by hand: no arm of its own.
         // Outlines that meet at a point (a box and a stroke drawn on it) are one arm.
         bool onOutline = n.arms > leadArms;
+        const bool onPart = n.touches;
         for (const auto &o : c.outlines) {
             const double d = distanceToPath(p, o.points);
             if (d <= Touch + o.halfWidth + selfHalf) {
                 if (!onOutline) n.arms += 1;
                 onOutline = true;
                 n.touches = true;
-                onTouch(size_t(-1));
+                if (!onPart && !o.sketch) n.onNoPart = true;
             } else {
                 for (size_t s = 0; s + 1 < o.points.size(); ++s)
                     miss(distance(p, o.points[s], o.points[s + 1]) - o.halfWidth - selfHalf,
@@ -240,14 +256,12 @@ inline Checked check(const Circuit &c) {
             const double wayLength = std::hypot(way.x(), way.y());
             joints.push_back(end);
             const Near n = look(
-                end, int(i), l.halfWidth, true,
-                [&](size_t other) {
-                    if (other == size_t(-1))
-                        netOnOutline[i] = true;
-                    else
-                        join(i, other);
-                },
+                end, int(i), l.halfWidth, true, [&](size_t other) { join(i, other); },
                 wayLength > 0 ? way / wayLength : QPointF());
+            if (n.onNoPart)
+                out.findings.push_back(
+                    {QStringLiteral("end on no part"), end,
+                     QStringLiteral("a lead ends on an outline that is no declared part")});
             if (n.touches) continue;
             if (const auto *o = declaredAt(end)) {
                 out.declared.push_back(*o);
@@ -297,6 +311,73 @@ inline Checked check(const Circuit &c) {
                                             QStringLiteral("two leads cross with neither a dot nor a hop")});
                 }
 
+    // Leads that run on along an outline's edge: painted over it, or ending
+    // where the edge goes on straight ahead; either way lead and edge read as
+    // one wire.
+    // A sketch's outline is a picture (of a conductor declared along it, say): left alone.
+    for (const auto &l : leads)
+        for (const auto &o : c.outlines) {
+            if (o.sketch) continue;
+            // Painted over each other: the two strokes' ink meets.
+            const double tol = std::max(1, l.halfWidth + o.halfWidth);
+            bool found = false;
+            for (size_t s = 0; s + 1 < l.points.size() && !found; ++s)
+                for (size_t u = 0; u + 1 < o.points.size() && !found; ++u) {
+                    const QPointF a = l.points[s], b = l.points[s + 1];
+                    const QPointF e = o.points[u], f = o.points[u + 1];
+                    const double len = distance(e, f);
+                    if (len == 0 || a == b) continue;
+                    const QPointF unit = (f - e) / len;
+                    auto across = [&](QPointF q) {
+                        return std::abs((q - e).x() * unit.y() - (q - e).y() * unit.x());
+                    };
+                    if (across(a) > tol || across(b) > tol) continue;
+                    auto along = [&](QPointF q) { return (q - e).x() * unit.x() + (q - e).y() * unit.y(); };
+                    // Painted over: the two share more than a lead's end resting on the edge.
+                    const double from = std::max(std::min(along(a), along(b)), 0.0);
+                    const double to = std::min(std::max(along(a), along(b)), len);
+                    QString what;
+                    QPointF at;
+                    if (to - from > 2 * tol) {
+                        what = QStringLiteral("a lead runs %1 twips over an outline's edge")
+                                   .arg(qRound(to - from));
+                        at = e + unit * ((from + to) / 2);
+                    }
+                    // Run on: an end of the lead on the edge, the edge going on the lead's way.
+                    for (const bool first : {true, false}) {
+                        if (!what.isEmpty() || (first ? s != 0 : s + 2 != l.points.size())) continue;
+                        const QPointF end = first ? a : b, before = first ? b : a;
+                        const double tip = along(end), way = tip - along(before);
+                        const double beyond = way > 0 ? len - tip : tip;
+                        if (tip < -tol || tip > len + tol || beyond <= 2 * tol) continue;
+                        what = QStringLiteral("a lead runs on %1 twips along an outline's edge")
+                                   .arg(qRound(beyond));
+                        at = end;
+                    }
+                    if (what.isEmpty()) continue;
+                    found = true;
+                    out.findings.push_back({QStringLiteral("lead along an outline"), at.toPoint(), what});
+                }
+        }
+
+    // Leads stop at a terminal's ring: an end well inside it runs into it.
+    for (const auto &part : parts) {
+        if (part.kind != Circuit::Kind::Terminal) continue;
+        const Circuit::Terminal &ring = part.terminals.front();
+        auto inside = [&](QPoint end) { return distance(end, ring.a) < ring.radius - Touch; };
+        for (const auto &l : leads)
+            for (const QPoint end : {l.points.front(), l.points.back()})
+                if (inside(end))
+                    out.findings.push_back({QStringLiteral("lead into a ring"), end,
+                                            QStringLiteral("a lead runs into a terminal's ring")});
+        for (const auto &other : parts)
+            for (const auto &t : other.terminals)
+                if (t.lead && inside(t.a))
+                    out.findings.push_back({QStringLiteral("lead into a ring"), t.a,
+                                            QStringLiteral("the %1 of a %2 runs into a terminal's ring")
+                                                .arg(t.name, kindName(other.kind))});
+    }
+
     // Terminals: each joined to something; parts touching terminal to terminal join.
     for (size_t k = 0; k < parts.size(); ++k)
         for (size_t t = 0; t < parts[k].terminals.size(); ++t) {
@@ -339,11 +420,6 @@ inline Checked check(const Circuit &c) {
                         join(node, terminalBase[m] + v);
                     }
                 }
-            for (const auto &o : c.outlines)
-                if (distanceToPath(term.a, o.points) <= Touch + o.halfWidth + term.radius) {
-                    joined = true;
-                    netOnOutline[node] = true;
-                }
             if (!joined)
                 out.findings.push_back(
                     {QStringLiteral("terminal joined to nothing"), term.a,
@@ -351,9 +427,11 @@ inline Checked check(const Circuit &c) {
             if ((term.a == term.b || term.lead) && term.radius == 0 && !term.ring) joints.push_back(term.a);
         }
 
-    // Joints: three or more arms need a dot; a dot needs three.
+    // Joints: three or more arms need a dot; a dot needs three. Each dot is
+    // judged where it stands, first: an end beside it (a symbol's that stops
+    // at a terminal's ring next to a joint) is not its joint.
     for (const auto &d : c.dots)
-        joints.push_back(d.at);
+        joints.insert(joints.begin(), d.at);
     std::vector<QPoint> seen;
     for (const QPoint p : joints) {
         if (std::any_of(seen.begin(), seen.end(), [&](QPoint q) { return distance(p, q) <= 2 * Touch; }))
@@ -369,11 +447,10 @@ inline Checked check(const Circuit &c) {
         if (n.arms >= 3 && !dotted && !n.atTerminal)
             out.findings.push_back({QStringLiteral("joint without dot"), p,
                                     QStringLiteral("%1 leads and terminals meet without a dot").arg(n.arms)});
-        else if (dotted && n.arms < 3) {
-            // Report the dot itself, where it stands.
+        else if (reach > 0 && n.arms < 3) {
             QPoint at = p;
             for (const auto &d : c.dots)
-                if (distance(p, d.at) <= d.radius + Touch) at = d.at;
+                if (distance(p, d.at) <= Touch) at = d.at;
             out.findings.push_back(
                 {QStringLiteral("dot on no joint"), at, QStringLiteral("a dot where %1 meet").arg(n.arms)});
         }
@@ -388,8 +465,6 @@ inline Checked check(const Circuit &c) {
                 (kind == Circuit::Kind::CoaxSocket && parts[k].terminals[t].ring))
                 source[root(terminalBase[k] + t)] = true;
         }
-    for (size_t n = 0; n < nodes; ++n)
-        if (netOnOutline[n]) source[root(n)] = true;
     for (size_t k = 0; k < parts.size(); ++k)
         for (size_t t = 0; t < parts[k].terminals.size(); ++t) {
             if (!isControl(parts[k].terminals[t].name)) continue;

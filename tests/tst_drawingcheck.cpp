@@ -230,6 +230,76 @@ class TestDrawingCheck : public WindowTestCase {
             d.dot({2000, 2400}).line(2000, 2400, 3000, 2400).circle(3300, 2400, 300).dot({3000, 2400});
             d.dot({3600, 2400}).line(3600, 2400, 4000, 2400).terminal({4045, 2400});
         }) << QStringList();
+        // A part drawn by hand counts once it is declared with its terminals.
+        const auto boxed = [](bool declared) {
+            return Draw([declared](Schematic &d) {
+                d.terminal({1000, 1000}).line(1045, 1000, 2000, 1000).rect(2000, 800, 600, 400);
+                d.line(2600, 1000, 3000, 1000).terminal({3045, 1000});
+                if (declared)
+                    d.part(
+                        Kind::Regulator, QStringLiteral("U1"),
+                        {{QStringLiteral("input"), {2000, 1000}}, {QStringLiteral("output"), {2600, 1000}}});
+            });
+        };
+        QTest::newRow("leads ending on an undeclared box")
+            << boxed(false)
+            << QStringList{QStringLiteral("end on no part"), QStringLiteral("end on no part")};
+        QTest::newRow("a box declared with its terminals passes") << boxed(true) << QStringList();
+        QTest::newRow("a lead resting on a sketch's outline passes") << Draw([=](Schematic &d) {
+            divider(d);
+            d.terminal({3000, 1000}).line(3045, 1000, 3500, 1000);
+            Schematic::Sketch former(d);
+            d.rect(3500, 800, 600, 400);
+        }) << QStringList();
+        // An undeclared box was once taken for a DC path.
+        QTest::newRow("a grid whose leak is an undeclared box") << Draw([](Schematic &d) {
+            d.terminal({500, 2000}).line(545, 2000, 1000, 2000).capacitor({1000, 2000}, {1800, 2000});
+            d.line(1800, 2000, 2400, 2000)
+                .dot({2200, 2000})
+                .line(2200, 2000, 2200, 2300)
+                .rect(2100, 2300, 200, 400);
+            d.line(2600, 1600, 2600, 1000).terminal({2600, 955});
+            d.line(2600, 2400, 2600, 2800).ground({2600, 2800});
+            d.part(Kind::Valve, QStringLiteral("V1"),
+                   {{QStringLiteral("grid"), {2400, 2000}},
+                    {QStringLiteral("anode"), {2600, 1600}},
+                    {QStringLiteral("cathode"), {2600, 2400}}});
+        }) << QStringList{QStringLiteral("end on no part"), QStringLiteral("no DC path")};
+        // Two leads to a loudspeaker's magnet: turned onto its corners, each
+        // runs on along the edge and the two read as one wire shorting it;
+        // meeting the edge square-on at two points, they do not.
+        const auto speaker = [](bool squareOn) {
+            return Draw([squareOn](Schematic &d) {
+                const int a = squareOn ? 1360 : 1240, b = squareOn ? 1600 : 1720;
+                d.terminal({1000, 1000}).terminal({1000, 1960}).rect(2000, 1240, 240, 480);
+                if (squareOn)
+                    d.polyline({{1045, 1000}, {1600, 1000}, {1600, a}, {2000, a}})
+                        .polyline({{1045, 1960}, {1760, 1960}, {1760, b}, {2000, b}});
+                else
+                    d.polyline({{1045, 1000}, {2000, 1000}, {2000, a}})
+                        .polyline({{1045, 1960}, {2000, 1960}, {2000, b}});
+                d.part(Kind::Loudspeaker, QStringLiteral("LS1"),
+                       {{QStringLiteral("a"), {2000, a}}, {QStringLiteral("b"), {2000, b}}});
+            });
+        };
+        QTest::newRow("leads running on along a box's edge")
+            << speaker(false)
+            << QStringList{QStringLiteral("lead along an outline"), QStringLiteral("lead along an outline")};
+        QTest::newRow("leads meeting a box square-on pass") << speaker(true) << QStringList();
+        QTest::newRow("a lead painted over a box's edge") << Draw([](Schematic &d) {
+            d.terminal({1000, 1000}).line(1045, 1000, 2600, 1000).rect(2000, 1000, 600, 400);
+            d.part(Kind::Other, QStringLiteral("box"), {{QStringLiteral("a"), {2600, 1000}}});
+        }) << QStringList{QStringLiteral("lead along an outline")};
+        // A lead stops at a terminal's ring (the correct divider's does); run
+        // on to its centre it reads as a joint's dot, and so does a symbol's.
+        QTest::newRow("a lead run into a terminal's ring") << Draw([](Schematic &d) {
+            d.terminal({1000, 1000}).line(1000, 1000, 2000, 1000).resistor({2000, 1000}, {2000, 2000});
+            d.line(2000, 2000, 2000, 2400).ground({2000, 2400});
+        }) << QStringList{QStringLiteral("lead into a ring")};
+        QTest::newRow("a symbol run into a terminal's ring") << Draw([](Schematic &d) {
+            d.terminal({1000, 1000}).resistor({1000, 1000}, {2000, 1000}).line(2000, 1000, 2000, 2400);
+            d.ground({2000, 2400});
+        }) << QStringList{QStringLiteral("lead into a ring")};
         QTest::newRow("a dotted line is no lead") << Draw([=](Schematic &d) {
             divider(d);
             d.pen(Qt::black, 1, Qt::DotLine).line(2000, 1000, 3500, 300).dimension(2500, 2400, 3500, 2400);
