@@ -4,6 +4,7 @@
 #include "common/messages.h"
 
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -28,6 +29,30 @@ void setPrintFile(const QString &pdfPath, const std::optional<PrintQueue> &queue
 
 namespace {
 
+// CUPS is loaded when a print first asks it, as Qt's print support loads it:
+// linked into the program, it and the nineteen libraries it brings would be
+// loaded at every start-up. Where it cannot be loaded, a print asks Qt alone.
+struct Cups {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsLastError) lastError = nullptr;
+    bool loaded() const { return getNamedDest && getOption && freeDests && lastError; }
+};
+const Cups &cups() {
+    static const Cups loaded = [] {
+        Cups c;
+        QLibrary library(QStringLiteral("cups"), 2); // stays loaded when the object goes
+        if (!library.load()) return c;
+        c.getNamedDest = reinterpret_cast<decltype(c.getNamedDest)>(library.resolve("cupsGetNamedDest"));
+        c.getOption = reinterpret_cast<decltype(c.getOption)>(library.resolve("cupsGetOption"));
+        c.freeDests = reinterpret_cast<decltype(c.freeDests)>(library.resolve("cupsFreeDests"));
+        c.lastError = reinterpret_cast<decltype(c.lastError)>(library.resolve("cupsLastError"));
+        return c;
+    }();
+    return loaded;
+}
+
 // The default queue as the print system tells it: its paper as Qt reads it
 // from the queue's driver, and from CUPS itself whether it takes jobs now and
 // its orientation (the server's orientation-requested-default, or a landscape
@@ -42,11 +67,13 @@ std::optional<PrintQueue> defaultQueue() {
     // Qt names an instance of a queue "queue/instance", as lpoptions does.
     const QByteArray name = queue.name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray instance = queue.name.section(QLatin1Char('/'), 1).toLocal8Bit();
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
+    const Cups &c = cups();
+    cups_dest_t *dest = c.loaded() ? c.getNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                                    instance.isEmpty() ? nullptr : instance.constData())
+                                   : nullptr;
     if (!dest) return queue; // the job itself will tell
-    const auto option = [dest](const char *key) {
-        return cupsGetOption(key, dest->num_options, dest->options);
+    const auto option = [&c, dest](const char *key) {
+        return c.getOption(key, dest->num_options, dest->options);
     };
     const auto yes = [](const char *value) {
         return value && std::strcmp(value, "false") != 0 && std::strcmp(value, "no") != 0 &&
@@ -58,14 +85,15 @@ std::optional<PrintQueue> defaultQueue() {
     const int turned = orientation ? std::atoi(orientation) : 0;
     if (turned == IPP_ORIENT_LANDSCAPE || turned == IPP_ORIENT_REVERSE_LANDSCAPE || yes(option("landscape")))
         queue.orientation = QPageLayout::Landscape;
-    cupsFreeDests(1, dest);
+    c.freeDests(1, dest);
     return queue;
 }
 
 // Asked right after the job was handed over: Qt's CUPS engine sends it in
 // this thread and ignores the answer, which CUPS keeps as its last status.
 bool cupsTookTheJob() {
-    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    const Cups &c = cups();
+    return !c.loaded() || c.lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
 // The job carries the window's title, so the queue lists it by name and a
