@@ -146,6 +146,20 @@ class TestInstall : public QObject {
                  qPrintable(said));
     }
 
+    // A prefix with a blank and a dollar sign stands quoted in the entry, as
+    // the specification says, and still names the program.
+    void entryQuotesAPathWithBlanks() {
+        QTemporaryDir odd(QDir::tempPath() + QStringLiteral("/tst install $XXXXXX"));
+        QVERIFY(odd.isValid());
+        const InstallRun install =
+            runToEnd(QStringLiteral(BT_CMAKE),
+                     {"--install", QCoreApplication::applicationDirPath(), "--prefix", odd.path()});
+        QVERIFY2(install.ok, qPrintable(install.said));
+        auto keys = desktopEntry(odd.filePath(QStringLiteral("share/applications/bancotecnico.desktop")));
+        QVERIFY2(keys["Exec"].startsWith(QLatin1Char('"')), qPrintable(keys["Exec"]));
+        QCOMPARE(execProgram(keys["Exec"]), odd.filePath(QStringLiteral("bin/bancotecnico")));
+    }
+
     void entryNamesTheProgramAndItsIcon() {
         auto keys = desktopEntry(entryPath());
         QCOMPARE(keys["Type"], QStringLiteral("Application"));
