@@ -1,39 +1,13 @@
 #include "app/pictures.h"
 
+#include "app/bake/bakedicons.h"
 #include "app/picturedrawing.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 
 namespace {
-
-QPixmap scope(int size) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.scale(size / 32.0, size / 32.0);
-    p.setPen(QPen(QColor(64, 64, 64), 1));
-    p.setBrush(QColor(192, 192, 192));
-    p.drawRect(0, 0, 31, 31);
-    p.setBrush(QColor(0, 64, 0));
-    p.drawRect(3, 3, 25, 25);
-    p.setPen(QPen(QColor(0, 160, 0), 1));
-    for (int i = 1; i < 5; ++i) {
-        p.drawLine(3 + i * 5, 3, 3 + i * 5, 28);
-        p.drawLine(3, 3 + i * 5, 28, 3 + i * 5);
-    }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(128, 255, 128), 1.5));
-    QPainterPath wave;
-    for (int x = 0; x <= 25; ++x) {
-        const QPointF pt(3 + x, 15.5 - 9 * std::sin(x * 2 * M_PI / 25));
-        x == 0 ? wave.moveTo(pt) : wave.lineTo(pt);
-    }
-    p.drawPath(wave);
-    return pm;
-}
 
 QPixmap hammer() {
     QPixmap pm(32, 32);
@@ -116,10 +90,15 @@ const QImage &receiverPicture() {
 }
 
 const QIcon &oscilloscopeIcon() {
+    // The icon the menu entry shows, at each size its theme installs, so a
+    // task switcher or a screen at 200 % takes one drawn for its size.
     static const QIcon icon = [] {
         QIcon i;
-        i.addPixmap(scope(32));
-        i.addPixmap(scope(16));
+        for (int k = 0; k < bakedIconCount; ++k) {
+            const BakedIcon &baked = bakedIcons[k];
+            i.addPixmap(QPixmap::fromImage(QImage(baked.pixels, baked.size, baked.size, baked.size * 4,
+                                                  QImage::Format_ARGB32_Premultiplied)));
+        }
         return i;
     }();
     return icon;

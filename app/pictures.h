@@ -5,7 +5,8 @@
 
 // An antique crystal receiver with a pair of headphones, 568 x 386.
 const QImage &receiverPicture();
-// An oscilloscope screen with a sine wave on a green grid, 32 x 32 and 16 x 16.
+// An oscilloscope screen with a sine wave on a green grid, the program's icon,
+// at each size the desktop's icon theme takes, 16 x 16 to 256 x 256.
 const QIcon &oscilloscopeIcon();
 // A hammer, 32 x 32.
 const QIcon &hammerIcon();

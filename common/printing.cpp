@@ -3,6 +3,8 @@
 #include "common/forms.h"
 #include "common/messages.h"
 
+#include <QGuiApplication>
+#include <QLibrary>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -10,32 +12,128 @@
 #include <QPrinterInfo>
 #include <QScrollArea>
 #include <QWidget>
+#include <cstdlib>
+#include <cstring>
+#include <cups/cups.h>
 #include <memory>
 
 namespace {
 QString printFile;
-}
+std::optional<PrintQueue> givenQueue;
+} // namespace
 
-void setPrintFile(const QString &pdfPath) {
+void setPrintFile(const QString &pdfPath, const std::optional<PrintQueue> &queue) {
     printFile = pdfPath;
+    givenQueue = pdfPath.isEmpty() ? std::nullopt : queue;
 }
 
 namespace {
+
+// CUPS is loaded when a print first asks it, as Qt's print support loads it:
+// linked into the program, it and the nineteen libraries it brings would be
+// loaded at every start-up. Where it cannot be loaded, a print asks Qt alone.
+struct Cups {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsLastError) lastError = nullptr;
+    bool loaded() const { return getNamedDest && getOption && freeDests && lastError; }
+};
+const Cups &cups() {
+    static const Cups loaded = [] {
+        Cups c;
+        QLibrary library(QStringLiteral("cups"), 2); // stays loaded when the object goes
+        if (!library.load()) return c;
+        c.getNamedDest = reinterpret_cast<decltype(c.getNamedDest)>(library.resolve("cupsGetNamedDest"));
+        c.getOption = reinterpret_cast<decltype(c.getOption)>(library.resolve("cupsGetOption"));
+        c.freeDests = reinterpret_cast<decltype(c.freeDests)>(library.resolve("cupsFreeDests"));
+        c.lastError = reinterpret_cast<decltype(c.lastError)>(library.resolve("cupsLastError"));
+        return c;
+    }();
+    return loaded;
+}
+
+// The default queue as the print system tells it: its paper as Qt reads it
+// from the queue's driver, and from CUPS itself whether it takes jobs now and
+// its orientation (the server's orientation-requested-default, or a landscape
+// option of the server's or of the user's lpoptions). Qt takes neither: it
+// sends every job on the locale's paper, upright, and drops the answer to it.
+std::optional<PrintQueue> defaultQueue() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return std::nullopt;
+    PrintQueue queue;
+    queue.name = info.printerName();
+    queue.pageSize = info.defaultPageSize();
+    // Qt names an instance of a queue "queue/instance", as lpoptions does.
+    const QByteArray name = queue.name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = queue.name.section(QLatin1Char('/'), 1).toLocal8Bit();
+    const Cups &c = cups();
+    cups_dest_t *dest = c.loaded() ? c.getNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                                    instance.isEmpty() ? nullptr : instance.constData())
+                                   : nullptr;
+    if (!dest) return queue; // the job itself will tell
+    const auto option = [&c, dest](const char *key) {
+        return c.getOption(key, dest->num_options, dest->options);
+    };
+    const auto yes = [](const char *value) {
+        return value && std::strcmp(value, "false") != 0 && std::strcmp(value, "no") != 0 &&
+               std::strcmp(value, "off") != 0;
+    };
+    if (const char *accepting = option("printer-is-accepting-jobs")) queue.acceptsJobs = yes(accepting);
+    if (const char *state = option("printer-state")) queue.stopped = std::atoi(state) == IPP_PSTATE_STOPPED;
+    const char *orientation = option("orientation-requested");
+    const int turned = orientation ? std::atoi(orientation) : 0;
+    if (turned == IPP_ORIENT_LANDSCAPE || turned == IPP_ORIENT_REVERSE_LANDSCAPE || yes(option("landscape")))
+        queue.orientation = QPageLayout::Landscape;
+    c.freeDests(1, dest);
+    return queue;
+}
+
+// Asked right after the job was handed over: Qt's CUPS engine sends it in
+// this thread and ignores the answer, which CUPS keeps as its last status.
+bool cupsTookTheJob() {
+    const Cups &c = cups();
+    return !c.loaded() || c.lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+// The job carries the window's title, so the queue lists it by name and a
+// PDF printer names its file after it.
+QString jobName(const QWidget *window) {
+    const QString title = window->windowTitle().simplified();
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
 void printImage(QWidget *window) {
+    const bool toFile = !printFile.isEmpty();
+    std::optional<PrintQueue> queue = toFile ? givenQueue : defaultQueue();
+    if (!toFile && !queue) {
+        alertBox(QStringLiteral("NESSUNA STAMPANTE PREDEFINITA: IMPOSSIBILE STAMPARE"), Titles::advice);
+        return;
+    }
+    if (queue && !queue->acceptsJobs) {
+        alertBox(QStringLiteral("LA STAMPANTE PREDEFINITA NON ACCETTA STAMPE: IMPOSSIBILE STAMPARE"),
+                 Titles::advice);
+        return;
+    }
+    if (queue && queue->stopped) {
+        alertBox(QStringLiteral("LA STAMPANTE PREDEFINITA È FERMA: IMPOSSIBILE STAMPARE"), Titles::advice);
+        return;
+    }
     std::unique_ptr<QPrinter> printerOwner;
-    if (printFile.isEmpty()) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            alertBox(QStringLiteral("NESSUNA STAMPANTE PREDEFINITA: IMPOSSIBILE STAMPARE"), Titles::advice);
-            return;
-        }
-        printerOwner = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    } else {
+    if (toFile) {
         printerOwner = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printerOwner->setOutputFormat(QPrinter::PdfFormat);
         printerOwner->setOutputFileName(printFile);
+    } else {
+        printerOwner =
+            std::make_unique<QPrinter>(QPrinterInfo::printerInfo(queue->name), QPrinter::HighResolution);
     }
     QPrinter &printer = *printerOwner;
+    if (queue) {
+        if (queue->pageSize.isValid()) printer.setPageSize(queue->pageSize);
+        printer.setPageOrientation(queue->orientation);
+    }
+    printer.setDocName(jobName(window));
     // A window that scrolls on a small screen prints its whole page, never the
     // part in view with the scroll bars.
     const Form *form = dynamic_cast<const Form *>(window);
@@ -47,16 +145,22 @@ void printImage(QWidget *window) {
         return;
     }
     // The window at its size on screen (96 dots an inch), shrunk only if the
-    // page is smaller. On a screen at 200 % the image holds two pixels for
-    // each of the window's: its size on paper follows the window's own
-    // size, and the extra pixels only sharpen it.
+    // page is smaller, from the page's top left corner as the reader holds
+    // the sheet, on a landscape page as on an upright one. On a screen at
+    // 200 % the image holds two pixels for each of the window's: its size on
+    // paper follows the window's own size, and the extra pixels only sharpen
+    // it.
     const QRect page = painter.viewport();
     QSize size = (image.deviceIndependentSize() * (printer.resolution() / 96.0)).toSize();
     if (size.width() > page.width() || size.height() > page.height())
         size.scale(page.size(), Qt::KeepAspectRatio);
     painter.drawPixmap(QRect(page.topLeft(), size), image);
-    painter.end();
+    const bool sent = painter.end();
+    const bool taken = sent && (toFile ? !queue || queue->takesTheJob : cupsTookTheJob());
+    if (!taken)
+        alertBox(QStringLiteral("LA STAMPANTE HA RIFIUTATO LA STAMPA: IMPOSSIBILE STAMPARE"), Titles::advice);
 }
+
 } // namespace
 
 void printWindowImage(QWidget *window, std::initializer_list<QWidget *> hiddenOnPaper) {

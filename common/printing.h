@@ -1,14 +1,33 @@
 #pragma once
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
 #include <initializer_list>
-class QString;
+#include <optional>
 class QWidget;
 // Prints the image of the window's client area, as shown, on the default
-// printer. Without a printer the user is told so; nothing fails silently.
-// The controls `hiddenOnPaper` (the window's buttons) are hidden while it
-// prints and shown again, and the cursor stays where it was: hiding the
-// button that has it would otherwise send it on to the next control for good.
+// printer, on the paper and in the orientation its queue is set to, as a job
+// named after the window's title. Without a printer, or with one that is
+// stopped, refuses jobs or refuses this one, the user is told so; nothing
+// fails silently. The controls `hiddenOnPaper` (the window's buttons) are
+// hidden while it prints and shown again, and the cursor stays where it was:
+// hiding the button that has it would otherwise send it on to the next
+// control for good.
 void printWindowImage(QWidget *window, std::initializer_list<QWidget *> hiddenOnPaper = {});
+
+// What a print asks of the default queue before it starts, and learns from
+// it after: the print system's answers, or a test's.
+struct PrintQueue {
+    QString name;
+    QPageSize pageSize; // invalid where the queue names none
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    bool acceptsJobs = true;
+    bool stopped = false;
+    bool takesTheJob = true; // told after the job is sent
+};
 
 // While a file is set, prints go to that PDF file instead of the default
 // printer, so tests can look at the page; an empty name restores the printer.
-void setPrintFile(const QString &pdfPath);
+// A queue given with it stands for the default queue: the print takes its
+// paper and orientation and answers its refusals as the print system's.
+void setPrintFile(const QString &pdfPath, const std::optional<PrintQueue> &queue = std::nullopt);

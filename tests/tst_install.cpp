@@ -1,16 +1,27 @@
 // The program as a desktop user gets it: `cmake --install` into a prefix of
-// one's own puts the program, its desktop entry and its icon in their
-// freedesktop places; the entry is valid, names the installed program and
-// its icon, and the program starts from it and shows its main window.
+// one's own puts the program, its desktop entry, its icon at every size the
+// icon theme takes, its manual page, copyright and changelog in their
+// freedesktop and Debian places; the entry is valid, names the installed
+// program by its path, which a desktop session's PATH need not hold, and the
+// program starts from it and shows its main window; the window icon has the
+// installed icon's sizes and pixels; the Debian package passes lintian with
+// no error (where lintian is installed); and the README's line removes the
+// installed copy.
+#include "app/pictures.h"
 #include "testprogram.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -27,6 +38,40 @@ std::map<QString, QString> desktopEntry(const QString &path) {
         if (inMain && equals > 0) keys[line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
     }
     return keys;
+}
+
+// The program an entry's Exec starts: its first word, unquoted as the
+// desktop entry specification says (the entry's own escapes undone, then
+// the quoting's).
+QString execProgram(const QString &exec) {
+    QString value;
+    for (qsizetype i = 0; i < exec.size(); ++i)
+        value += exec[i] == QLatin1Char('\\') && i + 1 < exec.size() && exec[i + 1] == QLatin1Char('\\')
+                     ? exec[++i]
+                     : exec[i];
+    if (!value.startsWith(QLatin1Char('"'))) return value.section(QLatin1Char(' '), 0, 0);
+    QString program;
+    for (qsizetype i = 1; i < value.size() && value[i] != QLatin1Char('"'); ++i)
+        program += value[i] == QLatin1Char('\\') && i + 1 < value.size() ? value[++i] : value[i];
+    return program;
+}
+
+// The sizes the icon theme gets, and the window icon with them.
+const QList<int> themeIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// What a program said and whether it ended well.
+struct InstallRun {
+    bool ok;
+    QString said;
+};
+InstallRun runToEnd(const QString &program, const QStringList &arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    const bool ended = process.waitForFinished(300000);
+    const QString said = QString::fromLocal8Bit(process.readAll()).trimmed();
+    return {ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            said.isEmpty() ? process.errorString() : said};
 }
 
 } // namespace
@@ -57,12 +102,33 @@ class TestInstall : public QObject {
         QTest::newRow("program") << "bin/bancotecnico";
         QTest::newRow("desktop entry") << "share/applications/bancotecnico.desktop";
         QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/bancotecnico.svg";
+        for (int size : themeIconSizes)
+            QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
+                << QStringLiteral("share/icons/hicolor/%1x%1/apps/bancotecnico.png").arg(size);
+        QTest::newRow("manual page") << "share/man/man1/bancotecnico.1.gz";
+        QTest::newRow("copyright") << "share/doc/bancotecnico/copyright";
+        QTest::newRow("changelog") << "share/doc/bancotecnico/changelog.gz";
+        QTest::newRow("list of what was installed") << "share/bancotecnico/installed-files";
     }
     void putsEachFileInItsPlace() {
         QFETCH(QString, path);
         const QFileInfo file(prefix.filePath(path));
         QVERIFY2(file.isFile() && file.size() > 0, qPrintable(path));
         if (path.startsWith(QLatin1String("bin/"))) QVERIFY(file.isExecutable());
+        if (path.endsWith(QLatin1String(".png"))) {
+            const int size = path.section(QLatin1Char('/'), 3, 3).section(QLatin1Char('x'), 0, 0).toInt();
+            QCOMPARE(QImage(file.filePath()).size(), QSize(size, size));
+        }
+        // Compressed as Debian wants it: gzip -9 with no file name or time,
+        // so a package built twice holds the same bytes.
+        if (path.endsWith(QLatin1String(".gz"))) {
+            QFile gz(file.filePath());
+            QVERIFY(gz.open(QIODevice::ReadOnly));
+            const QByteArray head = gz.read(10);
+            QVERIFY2(head.size() == 10 && head.startsWith("\x1f\x8b\x08") && head[3] == 0 &&
+                         head.mid(4, 4) == QByteArray(4, 0),
+                     "a name or a time in the gzip header");
+        }
     }
 
     void entryIsValid() {
@@ -80,6 +146,20 @@ class TestInstall : public QObject {
                  qPrintable(said));
     }
 
+    // A prefix with a blank and a dollar sign stands quoted in the entry, as
+    // the specification says, and still names the program.
+    void entryQuotesAPathWithBlanks() {
+        QTemporaryDir odd(QDir::tempPath() + QStringLiteral("/tst install $XXXXXX"));
+        QVERIFY(odd.isValid());
+        const InstallRun install =
+            runToEnd(QStringLiteral(BT_CMAKE),
+                     {"--install", QCoreApplication::applicationDirPath(), "--prefix", odd.path()});
+        QVERIFY2(install.ok, qPrintable(install.said));
+        auto keys = desktopEntry(odd.filePath(QStringLiteral("share/applications/bancotecnico.desktop")));
+        QVERIFY2(keys["Exec"].startsWith(QLatin1Char('"')), qPrintable(keys["Exec"]));
+        QCOMPARE(execProgram(keys["Exec"]), odd.filePath(QStringLiteral("bin/bancotecnico")));
+    }
+
     void entryNamesTheProgramAndItsIcon() {
         auto keys = desktopEntry(entryPath());
         QCOMPARE(keys["Type"], QStringLiteral("Application"));
@@ -89,22 +169,26 @@ class TestInstall : public QObject {
         QVERIFY2(categories.contains(QLatin1String("Electronics")) &&
                      categories.contains(QLatin1String("HamRadio")),
                  qPrintable(keys["Categories"]));
-        QCOMPARE(keys["Exec"], QStringLiteral("bancotecnico"));
+        QCOMPARE(execProgram(keys["Exec"]), prefix.filePath(QStringLiteral("bin/bancotecnico")));
         QVERIFY(QFileInfo::exists(
             prefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(keys["Icon"]))));
+        QVERIFY(QFileInfo::exists(
+            prefix.filePath(QStringLiteral("share/icons/hicolor/48x48/apps/%1.png").arg(keys["Icon"]))));
     }
 
-    // Started as the menu starts it, with the prefix's programs on the path,
-    // the installed program paints its main window and keeps running, until
-    // it is told to end.
+    // Started as the menu starts it, with the PATH a desktop session has
+    // (the prefix's programs not on it), the installed program paints its
+    // main window and keeps running, until it is told to end.
     void startsFromItsEntry() {
         auto keys = desktopEntry(entryPath());
-        const QString bin = prefix.filePath(QStringLiteral("bin"));
-        const QString program =
-            QStandardPaths::findExecutable(keys["Exec"].section(QLatin1Char(' '), 0, 0), {bin});
-        QCOMPARE(program, QDir(bin).filePath(QStringLiteral("bancotecnico")));
+        const QString sessionPath =
+            QStringLiteral("/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games");
+        QString program = execProgram(keys["Exec"]);
+        if (!QFileInfo(program).isAbsolute())
+            program = QStandardPaths::findExecutable(program, sessionPath.split(QLatin1Char(':')));
+        QCOMPARE(program, prefix.filePath(QStringLiteral("bin/bancotecnico")));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + environment.value("PATH"));
+        environment.insert(QStringLiteral("PATH"), sessionPath);
         if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // Qt says when it draws a window, here rather than in the system's
@@ -133,7 +217,75 @@ class TestInstall : public QObject {
         run.terminate();
         QVERIFY(run.waitForFinished(60000));
     }
+
+    // The task switcher and a screen at 200 % take the window icon at the
+    // sizes the theme installs, and it is the installed icon.
+    void windowIconHasTheInstalledSizes() {
+        const QIcon &icon = oscilloscopeIcon();
+        QList<int> sizes;
+        for (const QSize &size : icon.availableSizes())
+            sizes << size.width();
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, themeIconSizes);
+        for (int size : themeIconSizes) {
+            const QImage installed(
+                prefix.filePath(QStringLiteral("share/icons/hicolor/%1x%1/apps/bancotecnico.png").arg(size)));
+            const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage();
+            QVERIFY2(shown.convertToFormat(QImage::Format_ARGB32) ==
+                         installed.convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(QStringLiteral("%1 px").arg(size)));
+        }
+    }
+
+    // The Debian package as Debian's checker sees it: no error, and the
+    // libraries it needs named with the versions the program was built
+    // against, the fonts beside them.
+    void packagePassesLintian() {
+        const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+        if (lintian.isEmpty()) QSKIP("lintian is not installed (Debian's lintian)");
+        QTemporaryDir packages;
+        const QString build = QCoreApplication::applicationDirPath();
+        const InstallRun pack =
+            runToEnd(QStringLiteral(BT_CPACK),
+                     {"-G", "DEB", "--config", build + "/CPackConfig.cmake", "-B", packages.path()});
+        QVERIFY2(pack.ok, qPrintable(pack.said));
+        const QStringList debs = QDir(packages.path()).entryList({"*.deb"}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        const QString deb = packages.filePath(debs.first());
+        const InstallRun depends = runToEnd(QStringLiteral("dpkg-deb"), {"--field", deb, "Depends"});
+        QVERIFY2(depends.ok, qPrintable(depends.said));
+        qInfo("Depends: %s", qPrintable(depends.said));
+        for (const char *library :
+             {"libc6 (>= ", "libstdc++6 (>= ", "libqt6widgets6 (>= ", "fonts-liberation"})
+            QVERIFY2(depends.said.contains(QLatin1String(library)), library);
+        const InstallRun check = runToEnd(lintian, {"--fail-on", "error", "--display-info", deb});
+        if (!check.said.isEmpty()) qInfo("%s", qPrintable(check.said));
+        QVERIFY2(check.ok && !check.said.contains(QLatin1String("E: ")), qPrintable(check.said));
+    }
+
+    // Last, as it takes away what the others look at: the README's line
+    // removes every file the install put in place, whatever the build
+    // folder's install_manifest.txt holds since.
+    void theReadmesLineRemovesTheCopy() {
+        QFile readme(QStringLiteral(BT_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString line;
+        for (const QString &l : QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n')))
+            if (l.startsWith(QLatin1String("    ")) && l.contains(QLatin1String("installed-files"))) line = l;
+        QVERIFY2(!line.isEmpty(), "the README gives no line that removes an installed copy");
+        line = line.section(QLatin1String("   #"), 0, 0).trimmed();
+        line.replace(QLatin1String("~/.local"), prefix.path());
+        QFile::remove(QCoreApplication::applicationDirPath() + "/install_manifest.txt");
+        const InstallRun remove = runToEnd(QStringLiteral("/bin/sh"), {"-c", line});
+        QVERIFY2(remove.ok, qPrintable(line + ": " + remove.said));
+        QStringList left;
+        for (QDirIterator it(prefix.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();)
+            left << it.next();
+        QVERIFY2(left.isEmpty(), qPrintable(line + " left " + left.join(QLatin1String(", "))));
+        QVERIFY(!QFileInfo::exists(prefix.filePath(QStringLiteral("share/bancotecnico"))));
+    }
 };
 
-TEST_GUILESS_MAIN(TestInstall)
+TEST_MAIN(TestInstall)
 #include "tst_install.moc"

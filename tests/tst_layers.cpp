@@ -5,11 +5,12 @@
 // folder, common/ and the folders they link; only common/ writes figures
 // itself. A quoted include is found as the compiler finds it, beside the
 // including file or under an include root, and names a file of the tree; an
-// angled one names the C++ library or a Qt module the layer links; no
-// include steps up with "..". The links are read from CMakeLists.txt, where
-// the build takes them. And each file includes the headers of the tree whose
-// names it uses, which its batch could otherwise hide. ./test runs this
-// program before it builds the program.
+// angled one names the C++ library or a Qt module the layer links (and, for
+// the printing alone, CUPS); no include steps up with "..". The links are
+// read from CMakeLists.txt, where the build takes them. And each file
+// includes the headers of the tree whose names it uses, which its batch
+// could otherwise hide. ./test runs this program before it builds the
+// program.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -229,6 +230,11 @@ QString fault(const Place &from, const QString &relativeFile, const Include &inc
         return QStringLiteral("an include names its header from an include root, never with \"..\"");
     if (inc.angled) {
         if (isCppLibraryHeader(inc.text)) return {};
+        // The print system's library is linked for the printing alone.
+        if (inc.text.startsWith(QLatin1String("cups/")))
+            return relativeFile == QLatin1String("common/printing.cpp")
+                       ? QString()
+                       : QStringLiteral("only common/printing.cpp asks the print system (CUPS)");
         const QString module = qtModuleOf(inc.text);
         if (module.isEmpty())
             return QStringLiteral("an angled include names the C++ library or a Qt module's header; the "
@@ -1011,6 +1017,9 @@ class TestLayers : public QObject {
         row("a window writes no figure itself", "levels/decibels.cpp", "\"common/calc/formatting.h\"", false);
         row("the kit writes figures", "common/results.cpp", "\"common/calc/formatting.h\"", true);
         row("the kit refuses a topic", "common/forms.cpp", "\"coils/coillooks.h\"", false);
+        row("the printing asks CUPS", "common/printing.cpp", "<cups/cups.h>", true);
+        row("a window refuses CUPS", "levels/zener.cpp", "<cups/cups.h>", false);
+        row("the kit refuses CUPS beside the printing", "common/forms.cpp", "<cups/cups.h>", false);
     }
     void theRulesCatchTheirFaults() {
         QFETCH(QString, file);

@@ -1,7 +1,7 @@
 # Shared by ./run and ./test: installs what is missing, then configures and builds.
 # Sourced, not run; expects BUILD_DIR to be set.
 
-PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation desktop-file-utils"
+PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev dpkg-dev fonts-liberation desktop-file-utils lintian"
 
 missing_packages() {
     local missing=""
