@@ -116,7 +116,7 @@ void printImage(QWidget *window) {
         return;
     }
     if (queue && queue->stopped) {
-        alertBox(QStringLiteral("LA STAMPANTE PREDEFINITA È FERMA: IMPOSSIBILE STAMPARE"), Titles::advice);
+        alertBox(QStringLiteral("LA STAMPANTE PREDEFINITA E' FERMA: IMPOSSIBILE STAMPARE"), Titles::advice);
         return;
     }
     std::unique_ptr<QPrinter> printerOwner;

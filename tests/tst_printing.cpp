@@ -235,7 +235,7 @@ class TestPrinting : public WindowTestCase {
             << queue << "LA STAMPANTE PREDEFINITA NON ACCETTA STAMPE: IMPOSSIBILE STAMPARE" << false;
         queue = queueOf(QStringLiteral("A4"), QPageLayout::Portrait);
         queue.stopped = true;
-        QTest::newRow("stopped") << queue << "LA STAMPANTE PREDEFINITA È FERMA: IMPOSSIBILE STAMPARE"
+        QTest::newRow("stopped") << queue << "LA STAMPANTE PREDEFINITA E' FERMA: IMPOSSIBILE STAMPARE"
                                  << false;
         queue = queueOf(QStringLiteral("A4"), QPageLayout::Portrait);
         queue.takesTheJob = false;
