@@ -429,6 +429,10 @@ class TestMatchingNetworks : public WindowTestCase {
         QTest::newRow("1.85 MHz, 2 - j1500") << "1.85" << 2.0 << 1500.0;
         QTest::newRow("28.5 MHz, 49.9 - j20") << "28.5" << 49.9 << 20.0;
         QTest::newRow("50 MHz, 20 - j30") << "50" << 20.0 << 30.0;
+        // A coil of a tenth of a microhenry, built from three digits: two
+        // (0,11 for 0,1051) would leave an SWR of 2,1.
+        QTest::newRow("50 MHz, 2 - j23.2") << "50" << 2.0 << 23.2;
+        QTest::newRow("28 MHz, 3 - j10") << "28" << 3.0 << 10.0;
     }
     void shortAntennaNetwork() {
         QFETCH(QString, f);

@@ -713,15 +713,15 @@ class TestShortAntennas : public WindowTestCase {
             {"dipole of 1 m on 160 m", "frmresradiazione", "txtlunghezza=1;txtfrequenza=1.8;cmdcalcola",
              "lblrr=RESISTENZA DI RADIAZIONE = OHM 0,010"},
             {"network at 7050 MHz", "frmreteadattamento",
-             "txtfrequenza=7050;txtresistenza=25;txtreattanza=100;cmdcalcola", "lbll=\u00b5H  0,0028"},
+             "txtfrequenza=7050;txtresistenza=25;txtreattanza=100;cmdcalcola", "lbll=\u00b5H  0,00282"},
             {"network's capacitor at 3000 MHz", "frmreteadattamento",
-             "txtfrequenza=3000;txtresistenza=49.9;txtreattanza=0;cmdcalcola", "lblc=pF  0,047"},
+             "txtfrequenza=3000;txtresistenza=49.9;txtreattanza=0;cmdcalcola", "lblc=pF  0,0475"},
             {"network of a milliohm antenna", "frmreteadattamento",
              "txtfrequenza=7.05;txtresistenza=0.0001;txtreattanza=0;cmdcalcola",
              "lblparallelo=LA REATTANZA PARALLELO E'+/- 0,070 OHM PARI A  pF 318950"},
             {"vertical of 1 mm", "frmcapantvert",
              "Option1_0;txtlunghezza=0.001;txtdiametro=0.0001;cmdcalcola",
-             "lblcapacita=LA CAPACITA'  DELL'ANTENNA E'  0,0060 pF"},
+             "lblcapacita=LA CAPACITA'  DELL'ANTENNA E'  0,00596 pF"},
         };
         extremeRows(rows);
     }
