@@ -643,6 +643,32 @@ class TestUnusableInput : public WindowTestCase {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    // What the check below takes for an inductance or a capacitance, by the
+    // words beside the figure, and what it does not.
+    void inductancesAndCapacitancesAreTold_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("unit after") << "%1 pF" << 0 << true;
+        QTest::newRow("unit joined") << "L'INDUTTANZA E' %1\u00b5H" << 0 << true;
+        QTest::newRow("unit before") << "\u00b5H  %1" << 0 << true;
+        QTest::newRow("unit before a colon") << "la capacità è pF: %1" << 0 << true;
+        QTest::newRow("spelt out in two words") << "milli Henry :   %1" << 0 << true;
+        QTest::newRow("a doubled coil") << "%1 mH x 2" << 0 << true;
+        QTest::newRow("unit named further back") << "CAPACITA' in picoFARAD di C : %1" << 0 << true;
+        QTest::newRow("ohms before the unit of the next") << "E'+/- %1 OHM PARI A  pF %2" << 0 << false;
+        QTest::newRow("the next figure") << "E'+/- %1 OHM PARI A  pF %2" << 1 << true;
+        QTest::newRow("a frequency") << "LA RISONANZA E' A MHz: %1" << 0 << false;
+        QTest::newRow("a frequency with a capacitance named") << "CON 100 pF RISUONA A %1 MHz" << 0 << false;
+        QTest::newRow("a reactance") << "REATTANZA CAPACITIVA Ohm : %1" << 0 << false;
+        QTest::newRow("a length") << "%1 mm" << 0 << false;
+    }
+    void inductancesAndCapacitancesAreTold() {
+        QFETCH(QString, text);
+        QFETCH(int, figure);
+        QTEST(isInductanceOrCapacitance(text, figure), "told");
+    }
+
     // Every inductance and capacitance a window works out is declared a part
     // of three digits or more, or says why it is not; and over every set of
     // the record (the worked examples and the designs scaled down and up)
@@ -652,8 +678,11 @@ class TestUnusableInput : public WindowTestCase {
         QFETCH(QString, window);
         ModalCloser closer;
         alerts.clear();
-        QStringList faults = coarseDeclarations(reopen(window));
-        for (const auto &[name, steps] : recordedSetsOf(window)) {
+        Form *opened = reopen(window);
+        QStringList faults = coarseDeclarations(opened);
+        const auto sets = recordedSetsOf(window);
+        if (opened->resultTable() && sets.empty()) faults << window + ": no set in the record";
+        for (const auto &[name, steps] : sets) {
             Form *f = reopen(window);
             takeSteps(f, steps);
             f = FormRegistry::instance().openInstance(window);
