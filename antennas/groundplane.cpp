@@ -93,7 +93,9 @@ frmgpgamma::frmgpgamma(State &) {
         {"lblradiali", "OGNI RADIALE E' LUNGO cm. : %1", {figure::size(0).plain()}},
         {"lblgamma", "IL GAMMA-MATCH E' LUNGO cm. : %1", {figure::size(0).plain().part()}},
         {"lbldistanza", "IL GAMMA - MATCH E'  DISTANTE cm. : %1", {figure::size(0).plain()}},
-        {"lblvariabile", "IL CONDENSATORE VARIABILE E ' pF : %1", {figure::size(0).plain()}},
+        {"lblvariabile",
+         "IL CONDENSATORE VARIABILE E ' pF : %1",
+         {figure::size(0).plain().coarse(Coarse::TableValue)}},
         {"lbletichetta",
          "IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO CON CAVO "
          "COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA",
@@ -166,7 +168,7 @@ frmcapantvert::frmcapantvert(State &) {
                    Looks::button);
     makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4200, 7920, 375}, Looks::result);
     static constexpr ResultRow resultRows[] = {
-        {"lblcapacita", "LA CAPACITA'  DELL'ANTENNA E'  %1 pF", {figure::size(1).plain()}},
+        {"lblcapacita", "LA CAPACITA'  DELL'ANTENNA E'  %1 pF", {figure::size(1).plain().part()}},
     };
     declareResults(resultRows).clearedBy(made.fields);
 

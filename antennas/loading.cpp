@@ -133,9 +133,9 @@ frmcappello::frmcappello(State &) {
         {"lblresradiazione", "RESISTENZA DI RADIAZIONE Ohm : %1", {figure::reading(0).plain()}},
         {"lblimpedenza", "IMPEDENZA DEL RADIATORE Ohm : %1", {figure::reading(0).plain()}},
         {"lblreattanza", "REATTANZA CAPACITIVA Ohm : %1", {figure::signedReading(0).plain()}},
-        {"lblcapacita", "CAPACITA' RICHIESTA in pF : %1", {figure::size(0).plain()}},
+        {"lblcapacita", "CAPACITA' RICHIESTA in pF : %1", {figure::size(0).plain().part()}},
         {"lbldiamcappello", "DIAMETRO DEL CAPPELLO in cm. : %1", {figure::size(0).plain()}},
-        {"lblc", "%1 pF", {figure::size(0).plain()}},
+        {"lblc", "%1 pF", {figure::size(0).plain().part()}},
     };
     declareResults(resultRows);
 

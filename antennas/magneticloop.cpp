@@ -135,7 +135,7 @@ frmloop::frmloop(State &) {
         {"lblRR", "%1", {figure::reading("#0.###")}},
         {"lblRL", "%1", {figure::reading("#0.###")}},
         {"lblE", "%1  %", {figure::reading("#,##0.##")}},
-        {"lblL", "%1", {figure::size("##0.###")}},
+        {"lblL", "%1", {figure::size("##0.###").part()}},
         {"lblXL", "%1", {figure::signedReading("#,##0.##")}},
         {"lblCT", "%1", {figure::size("#,##0.##").part()}},
         {"lblCC", "%1", {figure::size("#,##0.##").part()}},

@@ -207,14 +207,14 @@ frmreteadattamento::frmreteadattamento(State &) {
     // The units stand before the figures. Whole ohms from one up, rounded
     // down; a reactance below one ohm keeps its digits.
     static constexpr ResultRow resultRows[] = {
-        {"lbll", "\u00b5H  %1", {figure::size(2)}},
-        {"lblc", "pF  %1", {figure::size(1).plain()}},
+        {"lbll", "\u00b5H  %1", {figure::size(2).part()}},
+        {"lblc", "pF  %1", {figure::size(1).plain().part()}},
         {"lblserie",
          "LA REATTANZA SERIE COMPLESSIVA E'+/- %1 OHM PARI A \u00b5HENRY %2",
-         {figure::wholeSize(Whole::Down).plain(), figure::size(2)}},
+         {figure::wholeSize(Whole::Down).plain(), figure::size(2).part()}},
         {"lblparallelo",
          "LA REATTANZA PARALLELO E'+/- %1 OHM PARI A  pF %2",
-         {figure::wholeSize(Whole::Down).plain(), figure::size(1).plain()}},
+         {figure::wholeSize(Whole::Down).plain(), figure::size(1).plain().part()}},
     };
     declareResults(resultRows);
 

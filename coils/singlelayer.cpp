@@ -155,7 +155,7 @@ frmbobine::frmbobine(State &) {
          {turns, wireMm},
          "spire",
          Cleared::Hidden},
-        {"lbloutput", "µHenry :   %1", {figure::size(2)}, "induttanza", Cleared::Hidden},
+        {"lbloutput", "µHenry :   %1", {figure::size(2).part()}, "induttanza", Cleared::Hidden},
         {"lbllunghezzafilo",
          "lunghezza del conduttore : %1 cm.",
          {conductorCm},
@@ -336,8 +336,8 @@ frmmicrobobine::frmmicrobobine(State &) {
 
     static constexpr ResultRow resultRows[] = {
         {"lbloutput", "%1 spire in aria ", {figure::size(2)}, "spire", Cleared::Hidden},
-        {"lbloutput", "µHenry :   %1", {figure::size(6)}, "microhenry", Cleared::Hidden},
-        {"lbloutput", "nano Henry :   %1", {figure::size(3).plain()}, "nanohenry", Cleared::Hidden},
+        {"lbloutput", "µHenry :   %1", {figure::size(6).part()}, "microhenry", Cleared::Hidden},
+        {"lbloutput", "nano Henry :   %1", {figure::size(3).plain().part()}, "nanohenry", Cleared::Hidden},
         {"lbllungbobina",
          "lunghezza della bobina : %1 mm",
          {figure::size(1).plain()},

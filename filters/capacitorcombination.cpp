@@ -86,12 +86,12 @@ frmcondensatori::frmcondensatori(State &) {
     makeCallSign(this, QStringLiteral("Label1"), {240, 5760, 1200, 255});
 
     static constexpr ResultRow resultRows[] = {
-        {"lblserie", "TOTALE SERIE =  %1  picoF", {figure::size(1)}, seriesLines[0]},
-        {"lblserie", "TOTALE SERIE =  %1  nanoF", {figure::size(2)}, seriesLines[1]},
-        {"lblserie", "TOTALE SERIE =  %1  microF", {figure::size(2)}, seriesLines[2]},
-        {"lblparallelo", "TOTALE PARALLELO =  %1  picoF", {figure::size(1)}, parallelLines[0]},
-        {"lblparallelo", "TOTALE PARALLELO =  %1  nanoF", {figure::size(2)}, parallelLines[1]},
-        {"lblparallelo", "TOTALE PARALLELO =  %1  microF", {figure::size(2)}, parallelLines[2]},
+        {"lblserie", "TOTALE SERIE =  %1  picoF", {figure::size(1).part()}, seriesLines[0]},
+        {"lblserie", "TOTALE SERIE =  %1  nanoF", {figure::size(2).part()}, seriesLines[1]},
+        {"lblserie", "TOTALE SERIE =  %1  microF", {figure::size(2).part()}, seriesLines[2]},
+        {"lblparallelo", "TOTALE PARALLELO =  %1  picoF", {figure::size(1).part()}, parallelLines[0]},
+        {"lblparallelo", "TOTALE PARALLELO =  %1  nanoF", {figure::size(2).part()}, parallelLines[1]},
+        {"lblparallelo", "TOTALE PARALLELO =  %1  microF", {figure::size(2).part()}, parallelLines[2]},
     };
     declareResults(resultRows);
 
@@ -148,11 +148,11 @@ frmriduzcondensatori::frmriduzcondensatori(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lblriduzione",
          "CAPACITA' DA APPLICARE IN SERIE =  %1  picoF",
-         {figure::size(1)},
+         {figure::size(1).part()},
          reductionLines[0]},
         {"lblriduzione",
          "CAPACITA' DA APPLICARE IN SERIE =  %1  nanoF",
-         {figure::size(1)},
+         {figure::size(1).part()},
          reductionLines[1]},
     };
     declareResults(resultRows);

@@ -125,11 +125,13 @@ frmripple::frmripple(State &) {
     // capacitance in whole microfarads, without grouping.
     static constexpr ResultRow resultRows[] = {
         {"lblV", "%1", {figure::typed()}},
-        {"lblC", "%1", {figure::size(0).plain()}},
+        {"lblC", "%1", {figure::size(0).plain().coarse(Coarse::Minimum)}},
         {"lblVeff", "VOLT EFFICACI DEL RIPPLE = %1", {figure::reading(3)}},
         {"lblVp", "VOLT DI PICCO DEL RIPPLE = %1", {figure::reading(3)}},
         {"lblVpp", "VOLT PICCO-PICCO DEL RIPPLE = %1", {figure::reading(3)}},
-        {"lblelettrolitico", "CAPACITA' IN microFarad : %1", {figure::size(0).plain()}},
+        {"lblelettrolitico",
+         "CAPACITA' IN microFarad : %1",
+         {figure::size(0).plain().coarse(Coarse::Minimum)}},
     };
     declareResults(resultRows);
 

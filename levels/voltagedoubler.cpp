@@ -89,8 +89,11 @@ frmduplicatori::frmduplicatori(State &) {
     // Below a microfarad the capacitance shows in nanofarads.
     static constexpr ResultRow resultRows[] = {
         {"lblvcc", "LA TENSIONE CONTINUA E' %1 VOLT A VUOTO", {figure::reading(1)}},
-        {"lblcap", "LA CAPACITA' MINIMA E' %1 microFARAD", {figure::size(1)}},
-        {"lblcap", "LA CAPACITA' MINIMA E' %1 nanoFARAD", {figure::size(3)}, "nanofarads"},
+        {"lblcap", "LA CAPACITA' MINIMA E' %1 microFARAD", {figure::size(1).coarse(Coarse::Minimum)}},
+        {"lblcap",
+         "LA CAPACITA' MINIMA E' %1 nanoFARAD",
+         {figure::size(3).coarse(Coarse::Minimum)},
+         "nanofarads"},
     };
     declareResults(resultRows);
     makeDecimalHint(this, QStringLiteral("Label7"), {5640, 4980, 3855, 255}, Looks::hint,

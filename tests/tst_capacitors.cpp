@@ -28,7 +28,7 @@ class TestCapacitors : public WindowTestCase {
         QTest::newRow("1000 pF stays in picofarad") << 1000.0 << "1.000,0  picoF"
                                                     << "1.000,0  picoF";
         QTest::newRow("1001 pF") << 1001.0 << "1,00  nanoF"
-                                 << "1,0  nanoF";
+                                 << "1,00  nanoF";
         QTest::newRow("1000000 pF") << 1000000.0 << "1.000,00  nanoF"
                                     << "1.000,0  nanoF";
         QTest::newRow("1000001 pF") << 1000001.0 << "1,00  microF"
@@ -116,7 +116,7 @@ class TestCapacitors : public WindowTestCase {
         // 470 x 330 / 140 = 1107.86 pF.
         QTest::newRow("470 to 330") << "470"
                                     << "330"
-                                    << "1,1  nanoF";
+                                    << "1,11  nanoF";
     }
     void reductionWindow() {
         QFETCH(QString, c1);
@@ -451,12 +451,12 @@ class TestCapacitors : public WindowTestCase {
             {"frmripple", "txtpercentuale=0.01;txtvolt=5;txtcorrente=0.01;cmdcalcola",
              "lblelettrolitico=CAPACITA' IN microFarad : 71429"},
             {"frmcostruzionecondensatori", "Option1_0;txtsuperficie=1;txtdistanza=10;cmdcalcola",
-             "lblcapacità=LA CAPACITA' DEL CONDENSATORE E' CIRCA : 0,089  pF"},
-            {"frmcondensatori", "txtc1=0.1;txtc2=0.1;cmdcalcola", "lblserie=TOTALE SERIE =  0,050  picoF"},
+             "lblcapacità=LA CAPACITA' DEL CONDENSATORE E' CIRCA : 0,0885  pF"},
+            {"frmcondensatori", "txtc1=0.1;txtc2=0.1;cmdcalcola", "lblserie=TOTALE SERIE =  0,0500  picoF"},
             {"frmcondensatori", "txtc1=0.084;txtc2=0.084;cmdcalcola",
-             "lblserie=TOTALE SERIE =  0,042  picoF"},
+             "lblserie=TOTALE SERIE =  0,0420  picoF"},
             {"frmriduzcondensatori", "txtc1=0.2;txtc2=0.01;cmdcalcola",
-             "lblriduzione=CAPACITA' DA APPLICARE IN SERIE =  0,011  picoF"},
+             "lblriduzione=CAPACITA' DA APPLICARE IN SERIE =  0,0105  picoF"},
         };
         extremeRows(rows);
     }

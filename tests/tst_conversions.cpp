@@ -390,12 +390,19 @@ class TestConversions : public WindowTestCase {
         QTest::addColumn<QString>("locator");
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<QString>("latitude");
+        // Every centre is a whole multiple of 15", shown to the second.
         QTest::newRow("JN54MP") << "JN54MP"
-                                << "11 2 29"
-                                << "44 38 44";
+                                << "11 2 30"
+                                << "44 38 45";
         QTest::newRow("small letters") << "jn54mp"
-                                       << "11 2 29"
-                                       << "44 38 44";
+                                       << "11 2 30"
+                                       << "44 38 45";
+        QTest::newRow("KP20LE") << "KP20LE"
+                                << "24 57 30"
+                                << "60 11 15";
+        QTest::newRow("RB32ID, west and south") << "RB32ID"
+                                                << "166 42 30"
+                                                << "-77 51 15";
         // The sign belongs to the whole angle, west and south.
         QTest::newRow("FN31PR") << "FN31PR"
                                 << "-72 42 30"
@@ -408,7 +415,7 @@ class TestConversions : public WindowTestCase {
                                 << "45 28 45";
         QTest::newRow("IO91WM, under a degree west") << "IO91WM"
                                                      << "-0 7 30"
-                                                     << "51 31 14";
+                                                     << "51 31 15";
         QTest::newRow("JN61FW") << "JN61FW"
                                 << "12 27 30"
                                 << "41 56 15";
@@ -426,21 +433,28 @@ class TestConversions : public WindowTestCase {
         QTEST(dms(c.latitude), "latitude");
     }
 
-    // Every centre west of Greenwich shows to the second, its 30 seconds
-    // never dropped to 29 by the binary form of its magnitude.
-    void everyWestCentreShowsItsSeconds() {
+    // Every centre on the globe shows its true seconds, counted on the grid:
+    // 30 for a longitude, 15 or 45 for a latitude, never one short of them
+    // by the binary form of a degree's fraction, east, west, north or south.
+    void everyCentreShowsItsSeconds() {
         QStringList wrong;
-        for (char field = 'A'; field <= 'I'; ++field)
+        auto seconds = [](const Sexagesimal &s) {
+            const double magnitude = std::fabs(s.degrees) * 3600 + s.minutes * 60 + s.seconds;
+            return std::signbit(s.degrees) ? -magnitude : magnitude;
+        };
+        for (char field = 'A'; field <= 'R'; ++field)
             for (char square = '0'; square <= '9'; ++square)
                 for (char sub = 'A'; sub <= 'X'; ++sub) {
-                    const QString wwl = QString(QChar(field)) + 'J' + QChar(square) + '0' + QChar(sub) + 'A';
-                    const Sexagesimal lon = locatorCentre(*locatorCodes(wwl)).longitude;
-                    // Seconds west of Greenwich, counted on the grid.
-                    const int west =
-                        (180 - (field - 'A') * 20 - (square - '0') * 2) * 3600 - (sub - 'A') * 300 - 150;
-                    if (!std::signbit(lon.degrees) ||
-                        -lon.degrees * 3600 + lon.minutes * 60 + lon.seconds != west || lon.seconds != 30)
-                        wrong << wwl;
+                    const QString across =
+                        QString(QChar(field)) + 'J' + QChar(square) + '0' + QChar(sub) + 'A';
+                    const QString up = QString("J") + QChar(field) + '0' + QChar(square) + 'A' + QChar(sub);
+                    const int f = field - 'A', q = square - '0', s = sub - 'A';
+                    if (seconds(locatorCentre(*locatorCodes(across)).longitude) !=
+                        (f * 20 - 180 + q * 2) * 3600 + s * 300 + 150)
+                        wrong << across;
+                    if (seconds(locatorCentre(*locatorCodes(up)).latitude) !=
+                        (f * 10 - 90 + q) * 3600 + s * 150 + 75)
+                        wrong << up;
                 }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
     }
@@ -459,6 +473,11 @@ class TestConversions : public WindowTestCase {
         QTest::newRow("FN31PR") << QList<double>{-72, 42, 30, 41, 43, 45} << "FN31PR";
         QTest::newRow("GF05TJ") << QList<double>{-58, 22, 0, -34, 36, 0} << "GF05TJ";
         QTest::newRow("JN45FL") << QList<double>{8, 27, 30, 45, 28, 45} << "JN45FL";
+        // A cell holds its lower edge: whole minutes typed fall on edges.
+        QTest::newRow("Milan, on two edges") << QList<double>{9, 10, 0, 45, 27, 30} << "JN45OL";
+        QTest::newRow("5' east, 2'30\" north") << QList<double>{0, 5, 0, 0, 2, 30} << "JJ00BB";
+        QTest::newRow("edges west and south") << QList<double>{-12, 5, 0, -13, 50, 0} << "IH36XE";
+        QTest::newRow("last sub-square's edges") << QList<double>{179, 55, 0, 89, 57, 30} << "RR99XX";
         QTest::newRow("27 minutes 30 west") << QList<double>{-0.0, 27, 30, 45, 1, 15} << "IN95SA";
         QTest::newRow("27 minutes 30 east") << QList<double>{0, 27, 30, 45, 1, 15} << "JN05FA";
         QTest::newRow("28 minutes 45 south") << QList<double>{0, 2, 30, -0.0, 28, 45} << "JI09AM";
@@ -527,8 +546,8 @@ class TestConversions : public WindowTestCase {
         QCOMPARE(labelText(w, "lbllong"), QString());
         type(w, "txtwwl", "JN54MP");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lbllong"), QString("LONGITUDINE = 11\u00b0  2'  29\""));
-        QCOMPARE(labelText(w, "lbllat"), QString("LATITUDINE    = 44\u00b0  38'  44\""));
+        QCOMPARE(labelText(w, "lbllong"), QString("LONGITUDINE = 11\u00b0  2'  30\""));
+        QCOMPARE(labelText(w, "lbllat"), QString("LATITUDINE    = 44\u00b0  38'  45\""));
 
         type(back, "txtlongr", "-72");
         type(back, "txtlonpr", "42");
@@ -657,7 +676,7 @@ class TestConversions : public WindowTestCase {
 
     // West and south as a radio amateur reads and types them: the minus
     // stands for the whole angle, both ways, "-0" for less than a degree.
-    void locatorWindowsWestAndSouth_data() {
+    void locatorWindowsBothWays_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("shown"); // label=text
@@ -681,16 +700,28 @@ class TestConversions : public WindowTestCase {
         QTest::newRow("JN45FL") << "frmcoordinate" << QStringList{"txtwwl=JN45FL", "cmdcalcola"}
                                 << centre("8\u00b0  27'  30\"", "45\u00b0  28'  45\"");
         QTest::newRow("IO91WM, under a degree west") << "frmcoordinate" << QStringList{"txtwwl=IO91WM", "cmdcalcola"}
-                                                     << centre("-0\u00b0  7'  30\"", "51\u00b0  31'  14\"");
+                                                     << centre("-0\u00b0  7'  30\"", "51\u00b0  31'  15\"");
+        // Every centre is a whole multiple of 15": the true seconds, east and north too.
+        QTest::newRow("JN54MP") << "frmcoordinate" << QStringList{"txtwwl=JN54MP", "cmdcalcola"}
+                                << centre("11\u00b0  2'  30\"", "44\u00b0  38'  45\"");
+        QTest::newRow("KP20LE") << "frmcoordinate" << QStringList{"txtwwl=KP20LE", "cmdcalcola"}
+                                << centre("24\u00b0  57'  30\"", "60\u00b0  11'  15\"");
+        QTest::newRow("RB32ID") << "frmcoordinate" << QStringList{"txtwwl=RB32ID", "cmdcalcola"}
+                                << centre("166\u00b0  42'  30\"", "-77\u00b0  51'  15\"");
         QTest::newRow("typed FN31PR") << "frmwwl" << coordinates("-72 42 30", "41 43 45") << locator("FN31PR");
         QTest::newRow("typed GF05TJ") << "frmwwl" << coordinates("-58 22 0", "-34 36 0") << locator("GF05TJ");
         QTest::newRow("typed JN45FL") << "frmwwl" << coordinates("8 27 30", "45 28 45") << locator("JN45FL");
         QTest::newRow("0 27 30 W typed -0") << "frmwwl" << coordinates("-0 27 30", "45 1 15") << locator("IN95SA");
         QTest::newRow("0 27 30 E") << "frmwwl" << coordinates("0 27 30", "45 1 15") << locator("JN05FA");
         QTest::newRow("0 28 45 S typed -0") << "frmwwl" << coordinates("0 2 30", "-0 28 45") << locator("JI09AM");
+        // A cell holds its lower edge: whole minutes typed fall on edges.
+        QTest::newRow("Milan, on two edges") << "frmwwl" << coordinates("9 10 0", "45 27 30") << locator("JN45OL");
+        QTest::newRow("5' E, 2'30\" N") << "frmwwl" << coordinates("0 5 0", "0 2 30") << locator("JJ00BB");
+        QTest::newRow("edges W and S") << "frmwwl" << coordinates("-12 5 0", "-13 50 0") << locator("IH36XE");
+        QTest::newRow("last sub-square's edges") << "frmwwl" << coordinates("179 55 0", "89 57 30") << locator("RR99XX");
         // clang-format on
     }
-    void locatorWindowsWestAndSouth() {
+    void locatorWindowsBothWays() {
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, shown);

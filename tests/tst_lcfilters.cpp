@@ -220,7 +220,7 @@ class TestLcFilters : public WindowTestCase {
         // The resonators tune to the geometric mean of the edges.
         QCOMPARE(r.centre, std::sqrt(3.5 * 3.8));
         QCOMPARE(r.bandwidth, 0.3);
-        QCOMPARE(r.q, 12.1666666666667);
+        QCOMPARE(r.q, 12.1563883525403);
         QVERIFY(r.excessiveQ);
         QCOMPARE(r.l1, 53.0516476972985);
         QCOMPARE(r.c1, 35.8996112237358);
@@ -236,7 +236,7 @@ class TestLcFilters : public WindowTestCase {
             "lblbw",
             "LA BANDA PASSANTE E' 0,300 MHz",
             "lblq",
-            "IL FATTORE DI MERITO TEORICO E' 12,167",
+            "IL FATTORE DI MERITO TEORICO E' 12,156",
             "lblfattoreq",
             "Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA FREQUENZA",
             "lbll1",
@@ -269,14 +269,48 @@ class TestLcFilters : public WindowTestCase {
             "50 OHM"};
         for (int i = 0; i < expected.size(); i += 2)
             QCOMPARE(labelText(w, expected[i]), expected[i + 1]);
-        // Q of exactly 10 gives no warning: 9.5 to 10.5 MHz.
-        QCOMPARE(threePoleBandPass(50, 9.5, 10.5).q, 10.0);
-        QVERIFY(!threePoleBandPass(50, 9.5, 10.5).excessiveQ);
-        type(w, "txtf1", "9.5");
-        type(w, "txtf2", "10.5");
-        click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblfattoreq"), QString());
-        QCOMPARE(labelText(w, "lblq"), QString("IL FATTORE DI MERITO TEORICO E' 10,000"));
+    }
+
+    // The Q is the centre shown over the bandwidth shown, and the warning
+    // reads that Q: above 10, not at it.
+    void bandPassQ_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("centre");
+        QTest::addColumn<QString>("bandwidth");
+        QTest::addColumn<QString>("q");
+        QTest::addColumn<bool>("warned");
+        auto steps = [](const char *f1, const char *f2) {
+            return QStringList{"txtimpedenza=50", QString("txtf1=") + f1, QString("txtf2=") + f2,
+                               "cmdcalcola"};
+        };
+        QTest::newRow("1 to 10 MHz") << steps("1", "10") << "3,162"
+                                     << "9,000"
+                                     << "0,351" << false;
+        QTest::newRow("3.5 to 3.8 MHz") << steps("3.5", "3.8") << "3,647"
+                                        << "0,300"
+                                        << "12,156" << true;
+        QTest::newRow("9.5 to 10.5 MHz") << steps("9.5", "10.5") << "9,987"
+                                         << "1,000"
+                                         << "9,987" << false;
+        // The mean of the edges, 10,01, would be over the limit; the centre is not.
+        QTest::newRow("9.51 to 10.51 MHz") << steps("9.51", "10.51") << "9,998"
+                                           << "1,000"
+                                           << "9,998" << false;
+        QTest::newRow("9.5 to 10.49 MHz") << steps("9.5", "10.49") << "9,983"
+                                          << "0,990"
+                                          << "10,084" << true;
+    }
+    void bandPassQ() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, centre);
+        QFETCH(QString, bandwidth);
+        QFETCH(QString, q);
+        QFETCH(bool, warned);
+        Form *w = afterSteps("frmpassabandakcostante", steps);
+        QCOMPARE(labelText(w, "lblfc"), "LA FREQUENZA DI CENTRO BANDA E' " + centre + " MHz");
+        QCOMPARE(labelText(w, "lblbw"), "LA BANDA PASSANTE E' " + bandwidth + " MHz");
+        QCOMPARE(labelText(w, "lblq"), "IL FATTORE DI MERITO TEORICO E' " + q);
+        QCOMPARE(!labelText(w, "lblfattoreq").isEmpty(), warned);
     }
 
     void bandPassRefusals() {

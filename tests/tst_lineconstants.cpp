@@ -153,28 +153,28 @@ class TestLineConstants : public WindowTestCase {
         QTest::addColumn<QString>("h");
         QTest::addColumn<QString>("capacitance");
         QTest::addColumn<QString>("inductance");
+        // Below ten the capacitance and the inductance show the three digits
+        // of a part: 5,63, not 5,6, and 0,869, not 0,9.
         QTest::newRow("2 mm at 10 m") << "2"
                                       << "10"
-                                      << "5,6"
-                                      << "2,0";
+                                      << "5,63"
+                                      << "2,03";
         QTest::newRow("1 mm at 5 m, same ratio") << "1"
                                                  << "5"
-                                                 << "5,6"
-                                                 << "2,0";
+                                                 << "5,63"
+                                                 << "2,03";
         QTest::newRow("3 mm at 0.5 m") << "3"
                                        << "0.5"
-                                       << "8,6"
-                                       << "1,4";
-        // Below one microhenry the inductance keeps its second digit: 0,87,
-        // not 0,9, and the window goes on with that.
+                                       << "8,57"
+                                       << "1,35";
         QTest::newRow("2 mm at 0.03 m") << "2"
                                         << "0.03"
                                         << "13,6"
-                                        << "0,87";
+                                        << "0,869";
         QTest::newRow("6 mm at 0.1 m") << "6"
                                        << "0.1"
                                        << "13,3"
-                                       << "0,89";
+                                       << "0,890";
     }
     void singleWire() {
         QFETCH(QString, d);
@@ -241,11 +241,11 @@ class TestLineConstants : public WindowTestCase {
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("results");
         QTest::newRow("2 mm, 200 mm, 10 m")
-            << QStringList{"2", "200", "10"} << QStringList{"5,3", "5,6", "8,1", "2,22"};
+            << QStringList{"2", "200", "10"} << QStringList{"5,26", "5,63", "8,075", "2,22"};
         QTest::newRow("sum of the rounded texts")
-            << QStringList{"3", "300", "2"} << QStringList{"5,3", "7,1", "8,85", "2,22"};
+            << QStringList{"3", "300", "2"} << QStringList{"5,26", "7,06", "8,79", "2,22"};
         QTest::newRow("1 mm, 150 mm, 5 m")
-            << QStringList{"1", "150", "5"} << QStringList{"4,9", "5,6", "7,7", "2,38"};
+            << QStringList{"1", "150", "5"} << QStringList{"4,88", "5,63", "7,695", "2,38"};
     }
     void twoWire() {
         QFETCH(QStringList, inputs);
@@ -304,7 +304,7 @@ class TestLineConstants : public WindowTestCase {
             {"frmfiloverticale", "txtd=2;txtl=0.0047;cmdcalcola", "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
              "MESSAGGIO DI ERRORE", "txtl", "lblc="},
             {"frmfiloverticale", "txtd=2;txtl=0.005;cmdcalcola", "", "", "",
-             "lblc=LA CAPACITA' DEL CONDUTTORE E'  0,26 pF"},
+             "lblc=LA CAPACITA' DEL CONDUTTORE E'  0,263 pF"},
             // Two-wire line: a height missing, then a negative one, which stops
             // without a word.
             {"frmlineabifilare", "txtd=2;txtdistanza=200;txth=10;cmdcalcola;txth=12;txth=;cmdcalcola",
@@ -398,9 +398,9 @@ class TestLineConstants : public WindowTestCase {
         QTest::addColumn<double>("toGround");
         QTest::addColumn<double>("resulting");
         QTest::addColumn<double>("microhenries");
-        // 5.3 + 5.6 / 2, and 5.3 + 7.1 / 2: the capacitances as shown add up.
-        QTest::newRow("2 mm, 200 mm, 10 m") << 2.0 << 200.0 << 10.0 << 5.25851 << 5.62656 << 8.1 << 2.22;
-        QTest::newRow("3 mm, 300 mm, 2 m") << 3.0 << 300.0 << 2.0 << 5.25851 << 7.06370 << 8.85 << 2.22;
+        // 5.26 + 5.63 / 2, and 5.26 + 7.06 / 2: the capacitances as shown add up.
+        QTest::newRow("2 mm, 200 mm, 10 m") << 2.0 << 200.0 << 10.0 << 5.25851 << 5.62656 << 8.075 << 2.22;
+        QTest::newRow("3 mm, 300 mm, 2 m") << 3.0 << 300.0 << 2.0 << 5.25851 << 7.06370 << 8.79 << 2.22;
     }
     void twoWireArithmetic() {
         QFETCH(double, d);
@@ -428,17 +428,18 @@ class TestLineConstants : public WindowTestCase {
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
 
-    // Values below the window's last decimal keep their first two digits.
+    // Values below the window's last decimal keep their first two digits, a
+    // capacitance its three.
     void smallValuesShown_data() {
         static const char *rows[][4] = {
             {"vertical, a micron by a tenth of a millimetre", "frmfiloverticale",
-             "txtd=0.001;txtl=0.0001;cmdcalcola", "lblc=LA CAPACITA' DEL CONDUTTORE E'  0,0012 pF"},
+             "txtd=0.001;txtl=0.0001;cmdcalcola", "lblc=LA CAPACITA' DEL CONDUTTORE E'  0,00117 pF"},
             {"coaxial, nearly touching", "frmimpedenza", "txtd1=1.0001;txtd2=1;cmdcalcola",
              "lblimpedenza=L'IMPEDENZA E' DI    0,0060  OHM"},
             // The thinnest wires far apart still have some capacitance between them.
             {"two-wire, absurd sizes", "frmlineabifilare",
              "txtd=1e-150;txtdistanza=1e150;txth=1e150;cmdcalcola",
-             "lblcd=LA CAPACITA' TRA I DUE FILI E'  0,040 pF PER METRO"},
+             "lblcd=LA CAPACITA' TRA I DUE FILI E'  0,0403 pF PER METRO"},
         };
         extremeRows(rows);
     }

@@ -95,11 +95,11 @@ class TestLoading : public QObject {
         QTest::addColumn<QStringList>("inputs");  // frequency, diameter, length
         QTest::addColumn<QStringList>("numbers"); // degrees, radiation, impedance, reactance, pF, hat
         QTest::newRow("7.05 MHz") << QStringList{"7.05", "3", "5"}
-                                  << QStringList{"42", "5,7", "330", "300", "75", "212"};
+                                  << QStringList{"42", "5,7", "330", "300", "75,2", "212"};
         QTest::newRow("3.65 MHz") << QStringList{"3.65", "5", "8"}
                                   << QStringList{"35", "3,9", "328", "230", "190", "536"};
         QTest::newRow("14.2 MHz") << QStringList{"14.2", "2", "3"}
-                                  << QStringList{"51", "8,4", "324", "402", "28", "79"};
+                                  << QStringList{"51", "8,4", "324", "402", "27,9", "79"};
         // The radiation resistance of so short a radiator is a fraction of an
         // ohm: shown with its first two digits, not as 0.
         QTest::newRow("1.8 MHz") << QStringList{"1.8", "3", "2"}
@@ -126,7 +126,7 @@ class TestLoading : public QObject {
 
     // Nothing half written: the earlier results all stay.
     void topHatRefusals_data() {
-        const char *kept = "lblgradi=CORRISPONDE A GRADI ELETTRICI : 42|lblc=75 pF|"
+        const char *kept = "lblgradi=CORRISPONDE A GRADI ELETTRICI : 42|lblc=75,2 pF|"
                            "lbldiamcappello=DIAMETRO DEL CAPPELLO in cm. : 212";
         refusalRows({
             {"frmcappello", HAT_COMPUTED "txtfrequenza=7.2;txtlunghezza=10;cmdcalcola",

@@ -429,6 +429,10 @@ class TestMatchingNetworks : public WindowTestCase {
         QTest::newRow("1.85 MHz, 2 - j1500") << "1.85" << 2.0 << 1500.0;
         QTest::newRow("28.5 MHz, 49.9 - j20") << "28.5" << 49.9 << 20.0;
         QTest::newRow("50 MHz, 20 - j30") << "50" << 20.0 << 30.0;
+        // A coil of a tenth of a microhenry, built from three digits: two
+        // (0,11 for 0,1051) would leave an SWR of 2,1.
+        QTest::newRow("50 MHz, 2 - j23.2") << "50" << 2.0 << 23.2;
+        QTest::newRow("28 MHz, 3 - j10") << "28" << 3.0 << 10.0;
     }
     void shortAntennaNetwork() {
         QFETCH(QString, f);
@@ -669,26 +673,17 @@ class TestMatchingNetworks : public WindowTestCase {
     // its radials as a monopole of 36 ohm, with the reactance its shown
     // length gives in the line model of a short radiator (60 (ln (2 h / d)
     // - 1) ohm times the cotangent of its electrical length). Somewhere the
-    // short and the capacitor give the cable an SWR of 1.1 or less.
+    // short and the capacitor give the cable an SWR of 1.1 or less: at the
+    // bands' own frequencies, and near the lowest of each row of the table,
+    // where its variable has the most to tune out.
     void groundPlaneGamma_data() {
         QTest::addColumn<double>("f");
-        QTest::addColumn<QString>("shortfall");
-        // Given a larger variable, this model tunes each: 86 pF at 21.2 MHz,
-        // 250 pF at 7.05 MHz, 440 pF at 3.65 MHz.
-        const QString capacitor = QStringLiteral("the variable capacitor the band table gives is too small "
-                                                 "to tune the gamma out at this frequency");
-        QTest::newRow("432 MHz") << 432.0 << QString();
-        QTest::newRow("145 MHz") << 145.0 << QString();
-        QTest::newRow("51 MHz") << 51.0 << QString();
-        QTest::newRow("28.5 MHz") << 28.5 << QString();
-        QTest::newRow("21.2 MHz") << 21.2 << capacitor;
-        QTest::newRow("14.2 MHz") << 14.2 << QString();
-        QTest::newRow("7.05 MHz") << 7.05 << capacitor;
-        QTest::newRow("3.65 MHz") << 3.65 << capacitor;
+        for (const double f : {432.0, 145.0, 51.0, 28.5, 24.9, 21.2, 20.01, 14.2, 13.51, 10.1, 8.01, 7.05,
+                               5.3, 5.01, 3.65, 3.01, 1.85, 1.01})
+            QTest::addRow("%g MHz", f) << f;
     }
     void groundPlaneGamma() {
         QFETCH(double, f);
-        QFETCH(QString, shortfall);
         auto *w = openForm<Form>("frmgpgamma");
         type(w, "txtf", QString::number(f));
         const double hz = f * 1e6, wavelength = 299.792458 / f;
@@ -704,7 +699,6 @@ class TestMatchingNetworks : public WindowTestCase {
                 return Complex(36, -z / std::tan(2 * std::numbers::pi * radiatorM / wavelength));
             },
             {pf / 40, pf}, 39);
-        if (!shortfall.isEmpty()) QEXPECT_FAIL("", qPrintable(shortfall), Abort);
         CHECK_FIGURES(best.swr <= 1.1,
                       QStringLiteral("radiator %1 m, rod %2 m at %3 m, up to %4 pF: SWR %5 at best, with a "
                                      "radiator of %6 mm, the short at %7 of the rod and %8 pF")

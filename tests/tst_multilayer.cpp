@@ -552,7 +552,7 @@ class TestMultilayer : public WindowTestCase {
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QVERIFY(!child(w, "Frame1")->isHidden());
-        QCOMPARE(labelText(w, "lblinduttanza"), QString("L'INDUTTANZA E' 0,093  milliHENRY"));
+        QCOMPARE(labelText(w, "lblinduttanza"), QString("L'INDUTTANZA E' 0,0930  milliHENRY"));
         QCOMPARE(labelText(w, "lblsezionefilo"), QString("IL DIAMETRO DEL FILO E' mm 0,97"));
         QCOMPARE(labelText(w, "lbllunghezzafilo"), QString("LA LUNGHEZZA DEL FILO E' CIRCA METRI  8,00"));
         QCOMPARE(labelText(w, "lblresistenza"), QString("LA RESISTENZA DEL FILO E' CIRCA OHMS 0,18"));
@@ -747,11 +747,11 @@ class TestMultilayer : public WindowTestCase {
             {"frmbobinamulticircolare",
              "Option1_1;txtinput=5;txtraggiobobina=10;txtraggionucleo=2;txtlarghezza=1;cmdcalcola", "", "",
              "",
-             "lbloutput=µHenry :   0,23|lbldiametrofilo=il diametro del filo è  1,00 mm|"
+             "lbloutput=µHenry :   0,227|lbldiametrofilo=il diametro del filo è  1,00 mm|"
              "lblspirestrato=le spire per strato sono 1,0|lblstratispire=gli strati sono 5,0"},
             {"frmbobinarettangolare",
              "txtspire=10;txtaltezza=10;txtlarghezza=10;txtspessore=1;txtlunghezza=20;cmdcalcola", "", "", "",
-             "lblinduttanza=L'INDUTTANZA E' 0,00037  milliHENRY|"
+             "lblinduttanza=L'INDUTTANZA E' 0,000371  milliHENRY|"
              "lblsezionefilo=IL DIAMETRO DEL FILO E' mm 1,00|"
              "lblspirestrato=SPIRE PER STRATO nr 19,0|lblnrstrati=GLI STRATI SONO 1,0"},
             {"frmbobinarettangolare",
@@ -791,7 +791,7 @@ class TestMultilayer : public WindowTestCase {
              "lblspessore=0,020 cm"},
             {"from wire, its inductance", "frmmultilayercoil",
              "txtdiametrofilo=0.2;txtraggionucleo=10;txtlarghezza=20;txtspire=4;cmdcalcola",
-             "lblhenry=L'INDUTTANZA E' µHenry :   0,21"},
+             "lblhenry=L'INDUTTANZA E' µHenry :   0,212"},
             // Thick wire, a short winding: milliohms.
             {"from wire, thick and short", "frmmultilayercoil",
              "txtdiametrofilo=2;txtraggionucleo=5;txtlarghezza=20;txtspire=3;cmdcalcola",
@@ -802,7 +802,7 @@ class TestMultilayer : public WindowTestCase {
             // Four turns on a former 10 mm square: 0,17 microhenry.
             {"rectangular, four turns", "frmbobinarettangolare",
              "txtspire=4;txtaltezza=10;txtlarghezza=10;txtspessore=5;txtlunghezza=5;cmdcalcola",
-             "lblinduttanza=L'INDUTTANZA E' 0,00017  milliHENRY"},
+             "lblinduttanza=L'INDUTTANZA E' 0,000168  milliHENRY"},
             // Metres typed for millimetres: the sizes of a speck, still their digits.
             {"circular, metres for millimetres", "frmbobinamulticircolare",
              "Option1_1;txtinput=100;txtraggiobobina=0.01;txtraggionucleo=0.005;txtlarghezza=0.01;cmdcalcola",
@@ -832,12 +832,12 @@ class TestMultilayer : public WindowTestCase {
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("turns");
         QTest::addColumn<double>("microhenry");
-        QTest::newRow("8 turns of 1 mm on 10 mm") << 1.0 << 5.0 << 10.0 << 8.0 << 0.46;
-        QTest::newRow("5 turns of 1 mm on 10 mm") << 1.0 << 5.0 << 10.0 << 5.0 << 0.18;
-        QTest::newRow("one turn of 5 mm on 10 mm") << 5.0 << 5.0 << 10.0 << 1.0 << 0.0096;
-        QTest::newRow("4 turns of 0.2 mm on 20 mm") << 0.2 << 10.0 << 20.0 << 4.0 << 0.21;
+        QTest::newRow("8 turns of 1 mm on 10 mm") << 1.0 << 5.0 << 10.0 << 8.0 << 0.459;
+        QTest::newRow("5 turns of 1 mm on 10 mm") << 1.0 << 5.0 << 10.0 << 5.0 << 0.179;
+        QTest::newRow("one turn of 5 mm on 10 mm") << 5.0 << 5.0 << 10.0 << 1.0 << 0.00958;
+        QTest::newRow("4 turns of 0.2 mm on 20 mm") << 0.2 << 10.0 << 20.0 << 4.0 << 0.212;
         // A full layer is the boundary: one layer either way.
-        QTest::newRow("10 turns of 1 mm on 10 mm") << 1.0 << 5.0 << 10.0 << 10.0 << 0.72;
+        QTest::newRow("10 turns of 1 mm on 10 mm") << 1.0 << 5.0 << 10.0 << 10.0 << 0.716;
     }
     void oneLayerCoil() {
         QFETCH(double, wire);
@@ -863,8 +863,8 @@ class TestMultilayer : public WindowTestCase {
     void oneLayerCoilWindows_data() {
         QTest::addColumn<QString>("turns");
         QTest::addColumn<QString>("inductance");
-        QTest::newRow("8 turns") << "8" << QString(micro + "Henry :   0,46");
-        QTest::newRow("5 turns") << "5" << QString(micro + "Henry :   0,18");
+        QTest::newRow("8 turns") << "8" << QString(micro + "Henry :   0,459");
+        QTest::newRow("5 turns") << "5" << QString(micro + "Henry :   0,179");
     }
     void oneLayerCoilWindows() {
         QFETCH(QString, turns);

@@ -456,7 +456,7 @@ class TestPads : public WindowTestCase {
             {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=90;cmdcalcola", "lblR3T=0,0032"},
             {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", "lblR3T=0,0010"},
             {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", "lblR3T=0,0010"},
-            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=0.0001;cmdcalcola", "lblR3P=0,00058"},
+            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=0.0001;cmdcalcola", "lblR3P=0,000580"},
             {"frmretiaTponte", "txtR0=50;txtattenuazione=0.0001;cmdcalcola", "lblR3=0,000578"},
             {"frmattimpcost", "txtdb1=0.001;txtdb2=1;txtdb3=1;txtdb4=1;cmdcalcola", "lblr11t=0,00288"},
             {"frmattimpcost", "txtdb1=1;txtdb2=1;txtdb3=1;txtdb4=0.001;cmdcalcola", "lblr34p=0,00576"},

@@ -38,7 +38,15 @@ class TestShortAntennas : public WindowTestCase {
         QTest::addColumn<int>("capacitor");
         QTest::newRow("145") << 145.0 << 49.0 << 50.0 << 23.8 << 5 << 30;
         QTest::newRow("28.5") << 28.5 << 252.0 << 256.0 << 121.0 << 10 << 50;
-        QTest::newRow("7.05") << 7.05 << 1022.0 << 1035.0 << 489.0 << 15 << 100;
+        // Below 13,5 MHz the variable follows about 7 pF per metre of wavelength.
+        QTest::newRow("7.05") << 7.05 << 1022.0 << 1035.0 << 489.0 << 15 << 400;
+        QTest::newRow("3.65") << 3.65 << 1975.0 << 2000.0 << 945.0 << 15 << 700;
+        QTest::newRow("1.85") << 1.85 << 3897.0 << 3945.0 << 1864.0 << 15 << 1500;
+        QTest::newRow("13.5 is the lower band") << 13.5 << 534.0 << 540.0 << 255.0 << 15 << 250;
+        QTest::newRow("14.2") << 14.2 << 507.0 << 514.0 << 242.0 << 15 << 100;
+        QTest::newRow("21.2") << 21.2 << 340.0 << 344.0 << 162.0 << 10 << 100;
+        QTest::newRow("24 is the lower band") << 24.0 << 300.0 << 304.0 << 143.0 << 10 << 100;
+        QTest::newRow("24.1") << 24.1 << 299.0 << 302.0 << 143.0 << 10 << 50;
         QTest::newRow("140 is the lower band") << 140.0 << 51.0 << 52.0 << 24.6 << 8 << 35;
         QTest::newRow("140.1") << 140.1 << 51.0 << 52.0 << 24.6 << 5 << 30;
         QTest::newRow("50") << 50.0 << 144.0 << 146.0 << 69.0 << 10 << 50;
@@ -705,15 +713,15 @@ class TestShortAntennas : public WindowTestCase {
             {"dipole of 1 m on 160 m", "frmresradiazione", "txtlunghezza=1;txtfrequenza=1.8;cmdcalcola",
              "lblrr=RESISTENZA DI RADIAZIONE = OHM 0,010"},
             {"network at 7050 MHz", "frmreteadattamento",
-             "txtfrequenza=7050;txtresistenza=25;txtreattanza=100;cmdcalcola", "lbll=\u00b5H  0,0028"},
+             "txtfrequenza=7050;txtresistenza=25;txtreattanza=100;cmdcalcola", "lbll=\u00b5H  0,00282"},
             {"network's capacitor at 3000 MHz", "frmreteadattamento",
-             "txtfrequenza=3000;txtresistenza=49.9;txtreattanza=0;cmdcalcola", "lblc=pF  0,047"},
+             "txtfrequenza=3000;txtresistenza=49.9;txtreattanza=0;cmdcalcola", "lblc=pF  0,0475"},
             {"network of a milliohm antenna", "frmreteadattamento",
              "txtfrequenza=7.05;txtresistenza=0.0001;txtreattanza=0;cmdcalcola",
              "lblparallelo=LA REATTANZA PARALLELO E'+/- 0,070 OHM PARI A  pF 318950"},
             {"vertical of 1 mm", "frmcapantvert",
              "Option1_0;txtlunghezza=0.001;txtdiametro=0.0001;cmdcalcola",
-             "lblcapacita=LA CAPACITA'  DELL'ANTENNA E'  0,0060 pF"},
+             "lblcapacita=LA CAPACITA'  DELL'ANTENNA E'  0,00596 pF"},
         };
         extremeRows(rows);
     }

@@ -94,7 +94,7 @@ class TestSingleLayer : public WindowTestCase {
         // 8 nH: its own digits, not rounded up to the last decimal.
         QTest::newRow("one turn") << 1 << "20"
                                   << "40"
-                                  << "1" << Micro + "Henry :   0,0082"
+                                  << "1" << Micro + "Henry :   0,00816"
                                   << "lunghezza del conduttore 6,2 cm. con diametro max mm. 40"
                                   << "20 mm ";
         // A hundred turns on a winding a millimetre long: wire of 10 micrometres,
@@ -622,7 +622,7 @@ class TestSingleLayer : public WindowTestCase {
              "lbloutput=70,7 spire in aria, filo con diametro massimo di mm. 0,0071"},
             // One turn round a former 2 mm across: 1,4 nH on 0,63 cm of conductor.
             {"one small turn", "frmbobine", "Option1_1;txtinput=1;txtdiametro=2;txtlunghezza=2;cmdcalcola",
-             "lbloutput=µHenry :   0,0014"},
+             "lbloutput=µHenry :   0,00138"},
             {"one small turn's conductor", "frmbobine",
              "Option1_1;txtinput=1;txtdiametro=2;txtlunghezza=2;cmdcalcola",
              "lbllunghezzafilo=lunghezza del conduttore 0,63 cm. con diametro max mm. 2,0"},
@@ -640,7 +640,7 @@ class TestSingleLayer : public WindowTestCase {
              "lbloutput=1.106,8 spire in aria, filo con diametro massimo di mm. 0,000036"},
             // Centimetres typed for millimetres: 3 nH.
             {"centimetres for millimetres", "frmbobine",
-             "Option1_1;txtinput=2;txtdiametro=2;txtlunghezza=4;cmdcalcola", "lbloutput=µHenry :   0,0033"},
+             "Option1_1;txtinput=2;txtdiametro=2;txtlunghezza=4;cmdcalcola", "lbloutput=µHenry :   0,00327"},
             // Metres typed for millimetres: a winding of 9 micrometres.
             {"small coil, metres for millimetres", "frmmicrobobine",
              "Option1_1;txtinput=5;txtdiametrobobina=0.01;txtdiametrofilo=0.001;txtspazio=0.001;cmdcalcola",

@@ -219,13 +219,13 @@ class TestSmallCoils : public WindowTestCase {
         QTest::addColumn<double>("inner");
         QTest::addColumn<double>("raw");
         QTest::addColumn<double>("microhenries");
-        QTest::newRow("0.5, 0.5, 5") << 0.5 << 0.5 << 5.0 << 4.5 << 579.2021 << 0.58;
+        QTest::newRow("0.5, 0.5, 5") << 0.5 << 0.5 << 5.0 << 4.5 << 579.2021 << 0.579;
         QTest::newRow("1, 1, 10") << 1.0 << 1.0 << 10.0 << 19.0 << 10884.706 << 10.88;
-        QTest::newRow("0.3, 0.2, 3") << 0.3 << 0.2 << 3.0 << 1.3 << 46.6719 << 0.047;
+        QTest::newRow("0.3, 0.2, 3") << 0.3 << 0.2 << 3.0 << 1.3 << 46.6719 << 0.0467;
         // One turn of 10 mm: a = 10, log10 = 1, 56.568 x 1.9031.
-        QTest::newRow("one wide turn") << 10.0 << 1.0 << 1.0 << 10.0 << 107.6546 << 0.11;
+        QTest::newRow("one wide turn") << 10.0 << 1.0 << 1.0 << 10.0 << 107.6546 << 0.108;
         // One turn of a track a fifth of a millimetre wide: 0,23 nH, below "0,00".
-        QTest::newRow("below 0.005 uH") << 0.2 << 0.2 << 1.0 << 0.2 << 0.230945 << 0.00023;
+        QTest::newRow("below 0.005 uH") << 0.2 << 0.2 << 1.0 << 0.2 << 0.230945 << 0.000231;
     }
     void printedSpiral() {
         QFETCH(double, width);
@@ -280,7 +280,7 @@ class TestSmallCoils : public WindowTestCase {
         type(w, "txtn", "5");
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("L'INDUTTANZA E' \u00b5HENRY 0,58"));
+        QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("L'INDUTTANZA E' \u00b5HENRY 0,579"));
         QCOMPARE(labelText(w, "Label1"), QString("13,5 mm"));
         QCOMPARE(labelText(w, "Label2"), QString("4,5 mm"));
         QCOMPARE(labelText(w, "Label3"), QString("0,5 mm"));
@@ -537,15 +537,15 @@ class TestSmallCoils : public WindowTestCase {
         const char *rows[][4] = {
             // One turn of a track a fifth of a millimetre wide: 0,23 nH.
             {"printed spiral, one fine turn", "frmbobinepiatte", "txtlp=0.2;txtls=0.2;txtn=1;cmdcalcola",
-             "lblinduttanza=L'INDUTTANZA E' µHENRY 0,00023"},
+             "lblinduttanza=L'INDUTTANZA E' µHENRY 0,000231"},
             // Metres typed for millimetres: a fifth of a picohenry.
             {"above ground, metres for millimetres", "frmbobineuhf",
              "txtdiametro=0.001;txtlunghezza=0.001;txtdistanza=0.002;ccmdcalcola",
-             "lblinduttanza=Induttanza in nanoHenry : = 0,00017"},
+             "lblinduttanza=Induttanza in nanoHenry : = 0,000172"},
             // A tenth of a micrometre of wire: 59 femtohenries.
             {"straight wire, a tenth of a micrometre", "frminduttanzafilodiritto",
              "txtlunghezza=0.0000001;txtdiametro=0.00001;cmdcalcola",
-             "lblinduttanza=L'INDUTTANZA DEL FILO E' nanoHenry 0,000059"},
+             "lblinduttanza=L'INDUTTANZA DEL FILO E' nanoHenry 0,0000588"},
         };
         extremeRows(rows);
     }

@@ -30,12 +30,12 @@ class TestSpirals : public WindowTestCase {
         QTest::addColumn<double>("wire");
         QTest::addColumn<double>("capacitance");
         QTest::addColumn<double>("frequency");
-        QTest::newRow("35 turns, 20 x 40 mm") << 35.0 << 20.0 << 40.0 << 10.0 << 219.0 << 0.99 << 50.582779;
-        QTest::newRow("10 turns, 10 x 20 mm") << 10.0 << 10.0 << 20.0 << 0.41 << 31.0 << 0.5 << 351.514591;
+        QTest::newRow("35 turns, 20 x 40 mm") << 35.0 << 20.0 << 40.0 << 10.0 << 219.0 << 0.992 << 50.531763;
+        QTest::newRow("10 turns, 10 x 20 mm") << 10.0 << 10.0 << 20.0 << 0.408 << 31.0 << 0.496 << 353.793107;
         // Square coil: K = 0.1126 + 0.08 + 0.27 exactly.
-        QTest::newRow("20 turns, 10 x 10 mm") << 20.0 << 10.0 << 10.0 << 2.76 << 62.0 << 0.46 << 141.249471;
-        QTest::newRow("ratio 0.1 passes") << 100.0 << 10.0 << 1.0 << 181.82 << 314.0 << 0.95 << 12.109819;
-        QTest::newRow("ratio 50 passes") << 1000.0 << 1.0 << 50.0 << 19.82 << 314.0 << 0.57 << 47.351205;
+        QTest::newRow("20 turns, 10 x 10 mm") << 20.0 << 10.0 << 10.0 << 2.76 << 62.0 << 0.463 << 140.791116;
+        QTest::newRow("ratio 0.1 passes") << 100.0 << 10.0 << 1.0 << 181.82 << 314.0 << 0.945 << 12.141813;
+        QTest::newRow("ratio 50 passes") << 1000.0 << 1.0 << 50.0 << 19.82 << 314.0 << 0.575 << 47.144881;
     }
     void selfResonanceWorked() {
         QFETCH(double, turns);
@@ -85,19 +85,19 @@ class TestSpirals : public WindowTestCase {
         QCOMPARE(selfResonance(0.5, 10, 20).verdict, Verdict::TooSmall);
     }
 
-    // Values below the two decimals shown keep two digits, and the resonance
-    // goes on with them: one turn has 0,0041 microhenry, a hair-thin coil
-    // 0,00046 pF.
+    // Values below ten show the three digits of a part, and the resonance
+    // goes on with them: one turn has 0,00408 microhenry, a hair-thin coil
+    // 0,000463 pF.
     void selfResonanceOfTinyValues() {
         const SelfResonance turn = selfResonance(1, 10, 20);
         QCOMPARE(turn.verdict, Verdict::Computed);
-        QCOMPARE(turn.inductance, 0.0041);
-        QCOMPARE(turn.capacitance, 0.5);
-        QVERIFY(qAbs(turn.frequency - 159.155 / std::sqrt(0.0041 * 0.5)) < 1e-9);
+        QCOMPARE(turn.inductance, 0.00408);
+        QCOMPARE(turn.capacitance, 0.496);
+        QVERIFY(qAbs(turn.frequency - 159.155 / std::sqrt(0.00408 * 0.496)) < 1e-9);
         const SelfResonance thin = selfResonance(1000, 0.01, 0.01);
         QCOMPARE(thin.inductance, 6.9);
-        QCOMPARE(thin.capacitance, 0.00046);
-        QVERIFY(qAbs(thin.frequency - 159.155 / std::sqrt(6.9 * 0.00046)) < 1e-9);
+        QCOMPARE(thin.capacitance, 0.000463);
+        QVERIFY(qAbs(thin.frequency - 159.155 / std::sqrt(6.9 * 0.000463)) < 1e-9);
     }
 
     void selfResonanceWindow() {
@@ -113,38 +113,37 @@ class TestSpirals : public WindowTestCase {
         QVERIFY(!child(w, "Frame1")->isHidden());
         QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("l'induttanza è µHenry    10,00"));
         QCOMPARE(labelText(w, "lbllunghezzafilo"), QString::fromUtf8("il conduttore è lungo cm.  219"));
-        QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,99"));
-        QCOMPARE(labelText(w, "lblf"), QString::fromUtf8("la frequenza di autorisonanza è MHz  50,582779"));
+        QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,992"));
+        QCOMPARE(labelText(w, "lblf"), QString::fromUtf8("la frequenza di autorisonanza è MHz  50,531763"));
         QCOMPARE(labelText(w, "lbll"), QString("40 mm"));
         QCOMPARE(labelText(w, "lbld"), QString("20 mm "));
 
-        // A capacitance rounded to 0,5 keeps its second digit, although its
-        // line drops the trailing zeros of larger values.
+        // A capacitance below one shows the three digits of a part.
         type(w, "txtnr", "10");
         type(w, "txtdiametro", "10");
         type(w, "txtlunghezza", "20");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,50"));
-        QCOMPARE(labelText(w, "lblf"), QString::fromUtf8("la frequenza di autorisonanza è MHz  351,514591"));
+        QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,496"));
+        QCOMPARE(labelText(w, "lblf"), QString::fromUtf8("la frequenza di autorisonanza è MHz  353,793107"));
         QCOMPARE(labelText(w, "lbld"), QString("10 mm "));
     }
 
-    // A coil 0.3 mm across has 0,0143 pF of self-capacitance: it shows its two
-    // digits, and the frequency is worked out from them (from 0,01 it came
-    // out 18 % high).
+    // A coil 0.3 mm across has 0,0143 pF of self-capacitance: it shows its
+    // three digits, and the frequency is worked out from them (from 0,01 it
+    // came out 18 % high).
     void selfResonanceFromTwoDigitsOfCapacitance() {
         const SelfResonance r = selfResonance(100, 0.3, 0.5);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QCOMPARE(r.capacitance, 0.014);
+        QCOMPARE(r.capacitance, 0.0143);
         QCOMPARE(r.inductance, 1.42);
-        QCOMPARE(r.frequency, 159.155 / std::sqrt(1.42 * 0.014));
+        QCOMPARE(r.frequency, 159.155 / std::sqrt(1.42 * 0.0143));
         AlertRecorder alerts;
         auto *w = openForm<frmautorisonanza>("frmautorisonanza");
         takeSteps(w, {"txtnr=100", "txtdiametro=0.3", "txtlunghezza=0.5", "cmdcalcola"});
         QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,014"));
+        QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,0143"));
         QCOMPARE(labelText(w, "lblf"),
-                 QString::fromUtf8("la frequenza di autorisonanza è MHz  1.128,787254"));
+                 QString::fromUtf8("la frequenza di autorisonanza è MHz  1.116,884068"));
     }
 
     void selfResonanceEditClears_data() {
@@ -545,7 +544,7 @@ class TestSpirals : public WindowTestCase {
         type(w, "txtdiametro", "20");
         type(w, "txtlunghezza", "40");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblf"), QString::fromUtf8("la frequenza di autorisonanza è MHz  50.582779"));
+        QCOMPARE(labelText(w, "lblf"), QString::fromUtf8("la frequenza di autorisonanza è MHz  50.531763"));
         QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("l'induttanza è µHenry    10.00"));
     }
     // Worked examples and plausible extremes: every result whole on screen.
@@ -586,24 +585,24 @@ class TestSpirals : public WindowTestCase {
     // digits, not refused for showing as 0 and not rounded up.
     void smallValuesShown_data() {
         const char *rows[][4] = {
-            // One turn 10 mm across: 4 nH, 0,0041 below "0,00".
+            // One turn 10 mm across: 4 nH, 0,00408 below "0,00".
             {"coil, one turn", "frmautorisonanza", "txtnr=1;txtdiametro=10;txtlunghezza=20;cmdcalcola",
-             "lblinduttanza=l'induttanza è µHenry    0,0041"},
+             "lblinduttanza=l'induttanza è µHenry    0,00408"},
             // Centimetres typed for millimetres: 3 nH.
             {"coil, two turns 2 mm across", "frmautorisonanza",
              "txtnr=2;txtdiametro=2;txtlunghezza=4;cmdcalcola",
-             "lblinduttanza=l'induttanza è µHenry    0,0033"},
+             "lblinduttanza=l'induttanza è µHenry    0,00327"},
             // Metres typed for millimetres: a thousandth of a picofarad.
             {"coil, 0.02 mm across", "frmautorisonanza",
              "txtnr=35;txtdiametro=0.02;txtlunghezza=0.04;cmdcalcola",
-             "lblcp=la capacità parassita è pF  0,00099"},
+             "lblcp=la capacità parassita è pF  0,000992"},
             // Three turns a millimetre across: less than a centimetre of conductor.
             {"coil, three turns 1 mm across", "frmautorisonanza",
              "txtnr=3;txtdiametro=1;txtlunghezza=0.1;cmdcalcola",
              "lbllunghezzafilo=il conduttore è lungo cm.  0,94"},
             // Metres typed for millimetres: 4 nH.
             {"spiral, 0.02 mm across", "frminduttanzaspirale", "txtnr=10;txtr1=0.01;txtr2=0.03;cmdcalcola",
-             "lblinduttanza=l'induttanza è µhenry    0,0042"},
+             "lblinduttanza=l'induttanza è µhenry    0,00417"},
             // The thickness and the mean radius are worked out, two digits at
             // least and free of the subtraction's noise (0,200000000000003).
             {"spiral, thickness of two radii close together", "frminduttanzaspirale",

@@ -136,10 +136,10 @@ class TestTimeConstants : public WindowTestCase {
                                                       << "100";
         QTest::newRow("RC 45 pF for 10 us on 0.22 Mohm") << false << 1 << "0.00001"
                                                          << "0.22"
-                                                         << "0,000045"
+                                                         << "0,0000455"
                                                          << " microFarad"
                                                          << "0,22"
-                                                         << "0,000045";
+                                                         << "0,0000455";
         QTest::newRow("RC 10 us") << false << 0 << "0.1"
                                   << "0.0001"
                                   << "0,000010"

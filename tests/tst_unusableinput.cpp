@@ -7,12 +7,15 @@
 #include "windowtestcase.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextStream>
 #include <QtTest>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -273,6 +276,175 @@ Form *typeAndCompute(Form *f, const QString &window, int option, Faults &faults,
     return f;
 }
 
+// ---- Designed inductances and capacitances -------------------------------
+// An inductance or a capacitance a window works out is a part the builder
+// winds or buys from the figure shown: two digits put it anywhere within
+// 5 %, which detunes a network (0,11 uH for 0,1051 leaves an SWR of 2,1).
+// Each shows three significant digits at least, or its figure says why it
+// may not (`Figure::coarse`: a value from a table, a minimum, ...). The
+// figure's unit, beside it in its line's text, tells what it is.
+
+// A unit of inductance or capacitance: H, F, prefixed or spelt out in any
+// case ("µH", "nanoH", "microHenry", "pF", "microFARAD"), as the words
+// beside a figure write it.
+bool isInductanceOrCapacitanceUnit(QString word) {
+    static const QRegularExpression unit(
+        QStringLiteral("^(?:[\\x{00B5}umnp]|micro|milli|nano|pico)?(?:h|henry|f|farad)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    while (!word.isEmpty() && !word.back().isLetter())
+        word.chop(1);
+    return unit.match(word).hasMatch();
+}
+
+// The words just before and just after figure `index` (0 for %1) in a
+// line's text, past blanks, colons and equals signs.
+std::pair<QString, QString> wordsBeside(const QString &text, int index) {
+    const QString mark = QStringLiteral("%") + QString::number(index + 1);
+    const qsizetype at = text.indexOf(mark);
+    if (at < 0) return {};
+    static const QRegularExpression separators(QStringLiteral("[\\s:=]+"));
+    const QStringList before = text.left(at).split(separators, Qt::SkipEmptyParts);
+    const QStringList after = text.mid(at + mark.size()).split(separators, Qt::SkipEmptyParts);
+    return {before.isEmpty() ? QString() : before.last(), after.isEmpty() ? QString() : after.first()};
+}
+
+// Whether a figure is an inductance or a capacitance: its unit follows it
+// ("%1 pF"), or stands before it where no other follows ("pF  %1"), or the
+// line ends with its one figure and names the unit before it ("CAPACITA' in
+// picoFARAD di C : %1").
+bool isInductanceOrCapacitance(const QString &text, int index) {
+    const auto [before, after] = wordsBeside(text, index);
+    if (isInductanceOrCapacitanceUnit(after)) return true;
+    if (after.startsWith(QLatin1Char('%'))) return false;
+    if (isInductanceOrCapacitanceUnit(before)) return true;
+    if (!after.isEmpty() || text.contains(QLatin1String("%2"))) return false;
+    static const QRegularExpression words(QStringLiteral("[\\s:=]+"));
+    const QStringList all = text.left(text.indexOf(QLatin1String("%1"))).split(words, Qt::SkipEmptyParts);
+    return std::any_of(all.begin(), all.end(), isInductanceOrCapacitanceUnit);
+}
+
+// Whether a figure that stands alone in its label ("%1") is an inductance
+// or a capacitance: the unit is then on the window beside it, in the
+// nearest label to its left (a prompt, "Induttanza del loop in microHenry")
+// or to its right (a unit, "pF") on the same row.
+bool besideAnInductanceOrCapacitanceUnit(Form *f, QLabel *label) {
+    const QRect at(label->mapTo(f, QPoint(0, 0)), label->size());
+    QLabel *left = nullptr, *right = nullptr;
+    int leftGap = INT_MAX, rightGap = INT_MAX;
+    for (QLabel *other : f->findChildren<QLabel *>()) {
+        if (other == label || !other->isVisibleTo(f) || other->text().trimmed().isEmpty()) continue;
+        const QRect o(other->mapTo(f, QPoint(0, 0)), other->size());
+        if (o.center().y() < at.top() || o.center().y() > at.bottom()) continue;
+        if (o.right() <= at.left() && at.left() - o.right() < leftGap)
+            left = other, leftGap = at.left() - o.right();
+        else if (o.left() >= at.right() && o.left() - at.right() < rightGap)
+            right = other, rightGap = o.left() - at.right();
+    }
+    static const QRegularExpression words(QStringLiteral("[\\s:=]+"));
+    for (QLabel *beside : {left, right}) {
+        if (!beside) continue;
+        const QStringList all = beside->text().split(words, Qt::SkipEmptyParts);
+        if (std::any_of(all.begin(), all.end(), isInductanceOrCapacitanceUnit)) return true;
+    }
+    return false;
+}
+
+// What is wrong with an inductance's or a capacitance's figure: declared as
+// no size, or neither a part of three digits nor coarse with its reason;
+// and, where it shows (`shown` not empty), fewer than three significant
+// digits without a reason.
+QString coarseFault(const Figure &figure, const QString &shown) {
+    if (figure.kind != FigureKind::Size)
+        return QStringLiteral("an inductance or a capacitance declared as no size");
+    if (figure.whyCoarse != Coarse::No) return {};
+    if (figure.significant < 3)
+        return QStringLiteral("an inductance or a capacitance declared neither a part nor coarse");
+    QString digits;
+    for (const QChar c : shown)
+        if (c.isDigit()) digits += c;
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (!shown.isEmpty() && digits.size() < 3)
+        return QStringLiteral("%1 significant digits, not 3").arg(digits.size());
+    return {};
+}
+
+// What a window's table declares: each inductance and capacitance its
+// lines' texts name is a part of three digits or more, or says why not;
+// and no figure that is neither says so. Whatever the sets show.
+QStringList coarseDeclarations(Form *f) {
+    QStringList out;
+    const ResultLines *table = f->resultTable();
+    if (!table) return out;
+    for (const ResultLines::Line &line : table->lines())
+        for (int i = 0; i < MaxFigures && line.figures[i].kind != FigureKind::None; ++i) {
+            const Figure &figure = line.figures[i];
+            if (figure.kind == FigureKind::Word || figure.kind == FigureKind::Typed) continue;
+            QString fault;
+            if (isInductanceOrCapacitance(line.text, i))
+                fault = coarseFault(figure, {});
+            else if (figure.whyCoarse != Coarse::No && line.text.simplified() != QLatin1String("%1"))
+                fault = QStringLiteral("declared coarse, but no inductance or capacitance");
+            if (!fault.isEmpty())
+                out << QStringLiteral("%1.%2 figure %3 \"%4\": %5")
+                           .arg(f->objectName(), line.key)
+                           .arg(i + 1)
+                           .arg(line.text, fault);
+        }
+    return out;
+}
+
+// What the lines a window shows now say of their inductances and
+// capacitances, named by their text or by the labels beside them.
+QStringList coarseParts(Form *f) {
+    QStringList out;
+    const ResultLines *table = f->resultTable();
+    if (!table) return out;
+    for (const ResultLines::Line &line : table->lines()) {
+        if (!line.label || !line.label->isVisibleTo(f) || line.written.isEmpty() ||
+            line.label->text() != line.written)
+            continue;
+        const bool alone = line.text.simplified() == QLatin1String("%1");
+        for (int i = 0; i < MaxFigures && line.figures[i].kind != FigureKind::None; ++i) {
+            const Figure &figure = line.figures[i];
+            if (figure.kind == FigureKind::Word || figure.kind == FigureKind::Typed) continue;
+            const bool lc = alone ? besideAnInductanceOrCapacitanceUnit(f, line.label)
+                                  : isInductanceOrCapacitance(line.text, i);
+            if (!lc) continue;
+            if (const QString fault = coarseFault(figure, line.figureTexts[i]); !fault.isEmpty())
+                out << QStringLiteral("%1.%2 figure %3 \"%4\": %5")
+                           .arg(f->objectName(), line.key)
+                           .arg(i + 1)
+                           .arg(line.written.simplified(), fault);
+        }
+    }
+    return out;
+}
+
+// Every input set the record keeps for a window, worked examples and scaled
+// designs alike: its name and its steps.
+std::vector<std::pair<QString, QStringList>> recordedSetsOf(const QString &window) {
+    std::vector<std::pair<QString, QStringList>> sets;
+    QFile file(QStringLiteral(BT_SOURCE_DIR "/tests/windows.record"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return sets;
+    QTextStream in(&file);
+    bool inWindow = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(QLatin1String("window ")))
+            inWindow = line.mid(7).trimmed() == window;
+        else if (inWindow && line.startsWith(QLatin1String("set "))) {
+            const qsizetype colon = line.indexOf(QLatin1Char(':'));
+            QStringList steps;
+            for (const QString &step : line.mid(colon + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                steps << step.trimmed();
+            sets.emplace_back(line.mid(4, colon - 4), steps);
+        }
+    }
+    return sets;
+}
+// ---- end of the designed inductances and capacitances --------------------
+
 } // namespace
 
 class TestUnusableInput : public WindowTestCase {
@@ -471,6 +643,56 @@ class TestUnusableInput : public WindowTestCase {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    // What the check below takes for an inductance or a capacitance, by the
+    // words beside the figure, and what it does not.
+    void inductancesAndCapacitancesAreTold_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("unit after") << "%1 pF" << 0 << true;
+        QTest::newRow("unit joined") << "L'INDUTTANZA E' %1\u00b5H" << 0 << true;
+        QTest::newRow("unit before") << "\u00b5H  %1" << 0 << true;
+        QTest::newRow("unit before a colon") << "la capacità è pF: %1" << 0 << true;
+        QTest::newRow("spelt out in two words") << "milli Henry :   %1" << 0 << true;
+        QTest::newRow("a doubled coil") << "%1 mH x 2" << 0 << true;
+        QTest::newRow("unit named further back") << "CAPACITA' in picoFARAD di C : %1" << 0 << true;
+        QTest::newRow("ohms before the unit of the next") << "E'+/- %1 OHM PARI A  pF %2" << 0 << false;
+        QTest::newRow("the next figure") << "E'+/- %1 OHM PARI A  pF %2" << 1 << true;
+        QTest::newRow("a frequency") << "LA RISONANZA E' A MHz: %1" << 0 << false;
+        QTest::newRow("a frequency with a capacitance named") << "CON 100 pF RISUONA A %1 MHz" << 0 << false;
+        QTest::newRow("a reactance") << "REATTANZA CAPACITIVA Ohm : %1" << 0 << false;
+        QTest::newRow("a length") << "%1 mm" << 0 << false;
+    }
+    void inductancesAndCapacitancesAreTold() {
+        QFETCH(QString, text);
+        QFETCH(int, figure);
+        QTEST(isInductanceOrCapacitance(text, figure), "told");
+    }
+
+    // Every inductance and capacitance a window works out is declared a part
+    // of three digits or more, or says why it is not; and over every set of
+    // the record (the worked examples and the designs scaled down and up)
+    // each shows them.
+    void designedPartsShowThreeDigits_data() { everyWindowOfSlice(); }
+    void designedPartsShowThreeDigits() {
+        QFETCH(QString, window);
+        ModalCloser closer;
+        alerts.clear();
+        Form *opened = reopen(window);
+        QStringList faults = coarseDeclarations(opened);
+        const auto sets = recordedSetsOf(window);
+        if (opened->resultTable() && sets.empty()) faults << window + ": no set in the record";
+        for (const auto &[name, steps] : sets) {
+            Form *f = reopen(window);
+            takeSteps(f, steps);
+            f = FormRegistry::instance().openInstance(window);
+            if (!f) continue;
+            for (const QString &fault : coarseParts(f))
+                faults << fault + QStringLiteral(" (set %1)").arg(name);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // Real designs whose values lie below their window's last decimal: a
     // 20 A meter shunt, a 10 ohm supply RC, a pair of current-sense
     // resistors. Each computes with no message and shows its value.
@@ -487,7 +709,7 @@ class TestUnusableInput : public WindowTestCase {
         row("RC of 1 ms with 100 uF", "frmcostantetemporc",
             {"Option1_2", "txtinput1=0.001", "txtinput2=100", "cmdcalcola"}, {"lblinput_3=0,000010"});
         row("RC of 10 us with 0.22 Mohm", "frmcostantetemporc",
-            {"Option1_1", "txtinput1=0.00001", "txtinput2=0.22", "cmdcalcola"}, {"lblinput_3=0,000045"});
+            {"Option1_1", "txtinput1=0.00001", "txtinput2=0.22", "cmdcalcola"}, {"lblinput_3=0,0000455"});
         row("RC time of 10 us", "frmcostantetemporc",
             {"Option1_0", "txtinput1=0.1", "txtinput2=0.0001", "cmdcalcola"}, {"lblinput_3=0,000010"});
         row("20 A shunt", "frmshunt", {"txtRM=50", "txtnr=20000", "cmdcalcola"},
@@ -552,8 +774,8 @@ class TestUnusableInput : public WindowTestCase {
              "lbltr= il TUNING RANGE è 4,0"});
         row("self-resonance of a coil 0.3 mm across", "frmautorisonanza",
             {"txtnr=100", "txtdiametro=0.3", "txtlunghezza=0.5", "cmdcalcola"},
-            {"lblcp=la capacità parassita è pF  0,014",
-             "lblf=la frequenza di autorisonanza è MHz  1.128,787254"});
+            {"lblcp=la capacità parassita è pF  0,0143",
+             "lblf=la frequenza di autorisonanza è MHz  1.116,884068"});
         row("band-pass T form at 144-146 MHz", "frmpassabandakcostante",
             {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"},
             {"lblc1=0,1514 pF", "lblc1a=0,3028 pF", "lblc1b=0,3028 pF"});

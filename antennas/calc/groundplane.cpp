@@ -15,19 +15,26 @@ GroundPlaneGamma groundPlaneGamma(double f) {
     const double gamma = 3450 / f;
     g.gammaCm = gamma >= 100 ? roundThroughWhole(gamma, Whole::Down) : roundThroughPart(gamma, 0);
     g.radialCm = roundThroughWhole(7300 / f, Whole::Down);
-    if (f > 140) {
-        g.spacingCm = 5;
-        g.capacitorPf = 30;
-    } else if (f > 50) {
-        g.spacingCm = 8;
-        g.capacitorPf = 35;
-    } else if (f > 20) {
-        g.spacingCm = 10;
-        g.capacitorPf = 50;
-    } else {
-        g.spacingCm = 15;
-        g.capacitorPf = 100;
-    }
+    // The gamma's spacing and variable capacitor by band. Below 13,5 MHz the
+    // variable follows the handbook's rule of about 7 pF per metre of
+    // wavelength, taken near the lowest frequency of its row: a 100 pF
+    // variable cannot tune the gamma out there, whatever the short (it wants
+    // some 300 pF at 7 MHz and 575 pF at 3,6 MHz); 15 m, which the rule
+    // gives 100 pF, gets it rather than the 50 pF of 10 m.
+    struct GammaBand {
+        double above;
+        int spacingCm, capacitorPf;
+    };
+    static constexpr GammaBand bands[] = {
+        {140, 5, 30}, {50, 8, 35},  {24, 10, 50}, {20, 10, 100}, {13.5, 15, 100},
+        {8, 15, 250}, {5, 15, 400}, {3, 15, 700}, {1, 15, 1500},
+    };
+    for (const GammaBand &band : bands)
+        if (f > band.above) {
+            g.spacingCm = band.spacingCm;
+            g.capacitorPf = band.capacitorPf;
+            break;
+        }
     return g;
 }
 

@@ -9,7 +9,7 @@ struct GroundPlaneGamma {
     bool inRange = false;                // frequencies up to 1 MHz and above 1000 MHz give nothing
     double radiatorCm = 0, radialCm = 0; // whole centimetres, rounded down
     double gammaCm = 0;                  // the same from a metre up, three digits below
-    int spacingCm = 0, capacitorPf = 0;  // from the frequency band
+    int spacingCm = 0, capacitorPf = 0;  // from the frequency band: the variable's largest value
 };
 
 GroundPlaneGamma groundPlaneGamma(double mhz);

@@ -23,9 +23,15 @@ TopHat topHat(double mhz, double diameterCm, double lengthM) {
     t.picofarads = checked::div(std::pow(10.0, 6), f * (t.reactance * 6.28));
     t.hatCm = t.picofarads / 0.9 * 2.54;
     t.radiation = static_cast<float>(t.degrees * t.degrees / 312);
-    t.shown = {roundThroughWhole(t.degrees, Whole::Int16),    roundThroughWhole(t.radiation, Whole::Int16),
-               roundThroughWhole(t.impedance, Whole::Int16),  roundThroughWhole(t.reactance, Whole::Int16),
-               roundThroughWhole(t.picofarads, Whole::Int16), roundThroughWhole(t.hatCm, Whole::Int32)};
+    // The capacitance is held in 16 bits as ever (more than 32767 pF is no
+    // hat), and shown as a part: three digits below 100 pF.
+    roundThroughWhole(t.picofarads, Whole::Int16);
+    t.shown = {roundThroughWhole(t.degrees, Whole::Int16),
+               roundThroughWhole(t.radiation, Whole::Int16),
+               roundThroughWhole(t.impedance, Whole::Int16),
+               roundThroughWhole(t.reactance, Whole::Int16),
+               roundThroughPart(t.picofarads, 0),
+               roundThroughWhole(t.hatCm, Whole::Int32)};
     return t;
 }
 

@@ -11,7 +11,8 @@ struct TopHat {
     float radiation = 0;
     // The same as the window shows them: whole numbers of 16 bits, halves to
     // even, the hat's diameter of 32 (a low band with a short radiator needs
-    // a hat wider than 327 m); below one, the first two digits.
+    // a hat wider than 327 m); below one, the first two digits. The hat's
+    // capacitance is a part: whole from 100 pF up, three digits below.
     struct Shown {
         double degrees = 0, radiation = 0, impedance = 0, reactance = 0, picofarads = 0, hatCm = 0;
     };

@@ -45,7 +45,7 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
         turns = roundThroughText(found, 1);
     } else {
         if (fewerThanOneTurn(x)) return {Verdict::TooSmall};
-        res.microhenry = roundThroughSize(checked::div(0.315 * (x * x) * (a * a), sum), 2);
+        res.microhenry = roundThroughPart(checked::div(0.315 * (x * x) * (a * a), sum), 2);
     }
     res.turns = turns;
     res.wireCm = roundThroughSize(checked::finite(6.28 * a * turns), 0);
@@ -103,7 +103,7 @@ WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widt
     const double a = res.meanRadius;
     res.wireMetres = roundThroughSize(checked::finite((6.28 * a / 100) * N), regionalDefaultDecimals());
     res.microhenry =
-        roundThroughSize(checked::div(0.315 * (N * N) * (a * a), wheelerSum(a, b, res.thickness)), 2);
+        roundThroughPart(checked::div(0.315 * (N * N) * (a * a), wheelerSum(a, b, res.thickness)), 2);
     // 0.018 ohm for a metre of wire of one square millimetre; the section is in cm^2.
     res.wireSection = (w / 2) * (w / 2) * 3.14159;
     res.ohms = checked::finite(checked::div(0.018, res.wireSection) * res.wireMetres / 100);
@@ -146,7 +146,7 @@ RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, d
     const double S = checked::finite((d + y) + 2 * b);
     res.halfPerimeter = S;
     const double turnsTimesS = S * N;
-    res.millihenry = roundThroughSize(
+    res.millihenry = roundThroughPart(
         checked::div(0.00178 * (turnsTimesS * turnsTimesS), (1.908 * S + 9 * L) + 10 * b), 3);
     res.wireMetres = checked::finite(((2 * d + 2 * y) + 4 * b) * N);
     // 0.017241 ohm for a metre of copper wire of one square millimetre.

@@ -16,7 +16,7 @@ struct CircularCoilResult {
     double outerCm = 0, innerCm = 0, widthCm = 0;
     double meanRadius = 0, thickness = 0; // cm
     double turns = 0;                     // as shown (one decimal) when found, else as given
-    double microhenry = 0;                // as shown (roundThroughSize, two decimals), only when found
+    double microhenry = 0;                // as shown (roundThroughPart, two decimals), only when found
     double wireCm = 0;                    // length of wire in whole centimetres (roundThroughSize)
     double wireDiameterCm = 0, turnsPerLayer = 0, layers = 0, ohms = 0;
     double sectionPerTurn = 0; // cm^2, the square cell each turn takes
@@ -51,7 +51,7 @@ struct WireCoilResult {
     double turnsPerLayer = 0, layers = 0, thickness = 0, outerCm = 0, meanRadius = 0;
     double wireMetres = 0;  // as shown, at the regional default count of decimals (roundThroughSize)
     double wireSection = 0; // cm^2
-    double microhenry = 0;  // as shown, at two decimals (roundThroughSize)
+    double microhenry = 0;  // as shown, at two decimals or three digits (roundThroughPart)
     double ohms = 0;
 };
 
@@ -72,7 +72,7 @@ struct RectangularCoilResult {
     double wireSection = 0; // mm^2
     double turnsPerLayer = 0, layers = 0;
     double halfPerimeter = 0; // m
-    double millihenry = 0;    // as shown, at three decimals (roundThroughSize)
+    double millihenry = 0;    // as shown, at three decimals or three digits (roundThroughPart)
     double wireMetres = 0, ohms = 0;
 };
 

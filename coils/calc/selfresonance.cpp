@@ -13,14 +13,14 @@ SelfResonance selfResonance(double turns, double diameterMm, double lengthMm) {
     if (fewerThanOneTurn(n)) return {Verdict::TooSmall};
     const double ratio = checked::div(l, d);
     // Wheeler in millimetres; the value shown is what the frequency uses.
-    r.inductance = roundThroughSize(checked::div(checked::finite(d * (n * n)), 1000 * (ratio + 0.45)), 2);
+    r.inductance = roundThroughPart(checked::div(checked::finite(d * (n * n)), 1000 * (ratio + 0.45)), 2);
     r.wireCm = coilConductorCm(d, n);
     r.medhurst = ((0.1126 * ratio) + 0.08) + (0.27 * checked::sqrt(checked::div(d, l)));
     if (ratio > 50 || ratio < 0.1) {
         r.verdict = Verdict::OutOfRange;
         return r;
     }
-    r.capacitance = roundThroughSize(checked::finite(r.medhurst * d / 10), 2);
+    r.capacitance = roundThroughPart(checked::finite(r.medhurst * d / 10), 2);
     r.frequency = resonantMegahertz(r.inductance, r.capacitance, 159.155);
     return r;
 }

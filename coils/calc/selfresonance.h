@@ -6,10 +6,10 @@ struct SelfResonance {
     // MissingData for a value missing or negative; TooSmall for fewer than
     // one turn; OutOfRange for a length over diameter beyond 0.1 .. 50.
     Verdict verdict = Verdict::Computed;
-    double inductance = 0;  // microhenry, as shown at two decimals (roundThroughSize)
+    double inductance = 0;  // microhenry, as shown at two decimals or three digits (roundThroughPart)
     double wireCm = 0;      // conductor length (coilConductorCm)
     double medhurst = 0;    // Medhurst's factor K
-    double capacitance = 0; // picofarad, as shown at two decimals (roundThroughSize)
+    double capacitance = 0; // picofarad, as shown at two decimals or three digits (roundThroughPart)
     double frequency = 0;   // megahertz
 };
 

@@ -39,7 +39,7 @@ PrintedSpiralCoil printedSpiralCoil(double trackWidthMm, double spacingMm, doubl
     // Below an inner side of about 0.125 mm the formula goes negative.
     c.rawNanohenries = checked::positive(((5.6568 * c.innerSideMm) * checked::pow(n, 5.0 / 3.0)) *
                                          ((checked::log(c.innerSideMm) / std::log(10.0)) + 0.9031));
-    c.microhenries = roundThroughSize(c.rawNanohenries / 1000, regionalDefaultDecimals());
+    c.microhenries = roundThroughPart(c.rawNanohenries / 1000, regionalDefaultDecimals());
     return c;
 }
 

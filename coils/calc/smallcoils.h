@@ -25,7 +25,7 @@ struct PrintedSpiralCoil {
     double innerSideMm = 0;
     double outerSideMm = 0;
     double rawNanohenries = 0;
-    double microhenries = 0; // as shown at the regional default decimals (roundThroughSize)
+    double microhenries = 0; // as shown at the regional default decimals or three digits (roundThroughPart)
 };
 
 // Track width and spacing in mm, number of turns. Raises ArithmeticFault when

@@ -15,7 +15,7 @@ FlatSpiral flatSpiral(double turns, double innerMm, double outerMm) {
     const double c = checked::finite(R - r);
     // a^2 N^2 / (8a + 11c) in inches becomes this in millimetres and microhenries.
     const double na = n * a;
-    s.inductance = roundThroughSize(checked::div(checked::finite(na * na), 100 * ((2 * a) + (2.8 * c))),
+    s.inductance = roundThroughPart(checked::div(checked::finite(na * na), 100 * ((2 * a) + (2.8 * c))),
                                     regionalDefaultDecimals());
     s.meanRadius = a;
     s.thickness = c;

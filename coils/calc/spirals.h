@@ -8,7 +8,8 @@ struct FlatSpiral {
     Verdict verdict = Verdict::Computed;
     double meanRadius = 0; // mm
     double thickness = 0;  // mm, radial depth of the winding
-    double inductance = 0; // microhenry, as shown at the regional default decimals (roundThroughSize)
+    double inductance =
+        0; // microhenry, as shown at the regional default decimals or three digits (roundThroughPart)
 };
 
 // Wheeler's spiral formula written for millimetres: turns, inner and outer

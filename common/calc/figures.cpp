@@ -98,8 +98,11 @@ WrittenFigure writePart(const Figure &f, double v, const WrittenFigure &asLaidOu
         const QString mask = maskShowing(maskOf(f), needed);
         return {formatSizeMask(v, mask), roundThroughSize(v, maskDecimalCount(mask))};
     }
-    case FigureLayout::Single:
-        return {formatSizeSingle(v, needed), roundThroughReadingSingle(v, needed)};
+    case FigureLayout::Single: {
+        // The seven digits drop the zeros at the end; a part keeps them (34,0).
+        const double shown = roundThroughReadingSingle(v, needed);
+        return {formatSize(shown, needed), shown};
+    }
     case FigureLayout::Exact:
         // Every digit it has is fewer than the part needs: the zeros after
         // them (three times 1,00 m is 3,00 m).

@@ -49,6 +49,19 @@ enum class FigureLayout : unsigned char {
     Exact,
 };
 
+// Why an inductance or a capacitance a window works out may show fewer than
+// a part's three significant digits. The check over every window's sets
+// passes only the figures that say so.
+enum class Coarse : unsigned char {
+    No,
+    // A value the window takes from a table, not one it works out to a
+    // digit: a band's variable capacitor.
+    TableValue,
+    // A least value, which any larger one serves as well: a reservoir or a
+    // doubler's capacitor.
+    Minimum,
+};
+
 struct Figure {
     FigureKind kind = FigureKind::None;
     FigureLayout layout = FigureLayout::Fixed;
@@ -59,6 +72,7 @@ struct Figure {
     bool staysWhole = false;    // a whole part: degrees, minutes or seconds
     // The significant digits the figure shows at least, whatever its size.
     int significant = 2;
+    Coarse whyCoarse = Coarse::No; // an inductance or capacitance, why fewer than three digits
 
     constexpr Figure plain() const {
         Figure f = *this;
@@ -83,6 +97,13 @@ struct Figure {
     constexpr Figure part(int digits = 3) const {
         Figure f = *this;
         f.significant = digits;
+        return f;
+    }
+    // An inductance or a capacitance shown as its layout writes it, with the
+    // reason it is no part to three digits (a value from a table, a minimum).
+    constexpr Figure coarse(Coarse why) const {
+        Figure f = *this;
+        f.whyCoarse = why;
         return f;
     }
 };

@@ -13,11 +13,13 @@ ThreePoleBandPass threePoleBandPass(double z, double f1, double f2) {
     // Swapped or equal edges would give negative elements or divide by zero.
     if (f1 >= f2) return {Verdict::Inverted};
 
-    // The Q is the design's, on the mean of the edges; the resonators tune
-    // to their geometric mean, which lies below it.
+    // The resonators tune to the geometric mean of the edges, the centre the
+    // window shows, and the Q is that centre over the bandwidth: the mean of
+    // the edges would give a Q the figures beside it disagree with (0,611
+    // for 1 to 10 MHz, whose centre 3,162 over 9 MHz is 0,351).
     const double fc = checked::finite(std::sqrt(checked::finite(f1 * f2)));
     const double bw = checked::finite(f2 - f1);
-    const double q = checked::div(checked::finite((f1 + f2) / 2), bw);
+    const double q = checked::div(fc, bw);
     const double mega = std::pow(10.0, 6);
     // pi itself, not 3.14, whose 0,05 % moves a narrow band off its edges.
     const double l1 = checked::div(z, std::numbers::pi * bw);

@@ -7,7 +7,8 @@
 struct ThreePoleBandPass {
     Verdict verdict = Verdict::Computed;
     // The centre the resonators tune to, the geometric mean of the edges
-    // (not their average), the bandwidth in MHz and the theoretical Q.
+    // (not their average), the bandwidth in MHz and the theoretical Q, the
+    // centre over the bandwidth.
     double centre = 0, bandwidth = 0, q = 0;
     bool excessiveQ = false; // above 10 the band is too narrow for the frequency
     double l1 = 0, c1 = 0, l2 = 0, c2 = 0;

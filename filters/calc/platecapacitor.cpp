@@ -13,5 +13,5 @@ PlateCapacitor plateCapacitor(double area, double spacingMm, double er) {
     const float held = checked::single(exact);
     // A few hundredths of a picofarad (two small plates far apart) keep their
     // first two digits.
-    return {Verdict::Computed, static_cast<float>(roundThroughSize(static_cast<double>(held), 1))};
+    return {Verdict::Computed, static_cast<float>(roundThroughPart(static_cast<double>(held), 1))};
 }

@@ -3,6 +3,7 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,7 +42,8 @@ CoaxialLine coaxialLine(double outer, double inner, double er) {
     c.ohms = checked::finite((138 / std::sqrt(er)) * l);
     const float c1 = static_cast<float>(checked::div(0.0242 * er, l));
     const float pf = c1 * 1000.0f;
-    c.picofaradsPerMetre = roundThroughTextSingle(checked::finite(pf), 1);
+    // One decimal, or the three digits of a part where that shows fewer.
+    c.picofaradsPerMetre = roundThroughTextSingle(checked::finite(pf), std::max(1, decimalsForDigits(pf, 3)));
     return c;
 }
 
@@ -57,8 +59,8 @@ SingleWire singleWire(double d, double heightM) {
     SingleWire w;
     w.picofaradsPerMetre = 1000 * checked::div(0.0242, x);
     // The single wire's own inductance, half the two-wire loop's 9.21 X + 1,
-    // as shown: one decimal, or two digits where the first falls on it.
-    w.microhenriesPerMetre = roundThroughSize(checked::finite((x * 4.605 + 0.5) / 10.0), 1);
+    // as shown: one decimal, or the three digits of a part below ten.
+    w.microhenriesPerMetre = roundThroughPart(checked::finite((x * 4.605 + 0.5) / 10.0), 1);
     return w;
 }
 
@@ -81,7 +83,7 @@ double verticalConductorPerMetre(double d, double lengthM) {
 double verticalConductorPicofarads(double d, double lengthM) {
     const double l = checked::finite(lengthM * 1000);
     // "##0.##" rounds as two fixed decimals do, without grouping.
-    return roundThroughSize(checked::finite(l * verticalConductorPerMetre(d, lengthM)) / 1000, 2);
+    return roundThroughPart(checked::finite(l * verticalConductorPerMetre(d, lengthM)) / 1000, 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -94,8 +96,8 @@ TwoWireLine twoWireLine(double d, double spacing, double heightM) {
     TwoWireLine t;
     t.betweenWiresPf = 1000 * checked::div(0.0121, x);
     t.toGroundPf = 1000 * toGround;
-    // The two as shown: one decimal, or two digits below it.
-    t.resulting = roundThroughSize(t.betweenWiresPf, 1) + roundThroughSize(t.toGroundPf, 1) / 2;
-    t.microhenries = roundThroughSize(checked::finite((x * 9.21 + 1.0) / 10.0), 2);
+    // The two as shown: one decimal, or the three digits of a part below ten.
+    t.resulting = roundThroughPart(t.betweenWiresPf, 1) + roundThroughPart(t.toGroundPf, 1) / 2;
+    t.microhenries = roundThroughPart(checked::finite((x * 9.21 + 1.0) / 10.0), 2);
     return t;
 }

@@ -10,7 +10,7 @@ double coaxialPermittivity(Dielectric dielectric);
 
 struct CoaxialLine {
     double ohms = 0;
-    float picofaradsPerMetre = 0; // rounded through one decimal
+    float picofaradsPerMetre = 0; // rounded through one decimal, or three digits below ten
 };
 // Inner diameter of the outer conductor and diameter of the centre conductor, in mm.
 CoaxialLine coaxialLine(double outerMm, double innerMm, double permittivity);
@@ -23,7 +23,7 @@ bool liesInTheGround(double diameterMm, double heightM);
 
 struct SingleWire {
     double picofaradsPerMetre = 0;   // 24.2 / log10(4h / d)
-    double microhenriesPerMetre = 0; // as shown: one decimal, or two digits below one
+    double microhenriesPerMetre = 0; // as shown: one decimal, or three digits below ten
 };
 // Wire diameter in mm, height in metres.
 SingleWire singleWire(double diameterMm, double heightM);
@@ -43,7 +43,7 @@ double verticalConductorPicofarads(double diameterMm, double lengthM);
 struct TwoWireLine {
     double betweenWiresPf = 0, toGroundPf = 0; // per metre
     double resulting = 0;                      // between + ground / 2, each rounded through the mask
-    double microhenries = 0;                   // as shown, two decimals
+    double microhenries = 0;                   // as shown, two decimals or three digits
 };
 // Wire diameter and spacing in mm, height in metres.
 TwoWireLine twoWireLine(double diameterMm, double spacingMm, double heightM);

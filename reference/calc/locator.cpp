@@ -1,6 +1,5 @@
 #include "reference/calc/locator.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -24,46 +23,33 @@ QChar charOf(int code) {
     return code >= 128 && code < 160 ? QChar(cp1252High[code - 128]) : QChar(code);
 }
 
-// The sign belongs to the whole angle: 72.7083 degrees west is -72 degrees,
-// 42 minutes and 30 seconds, as a radio amateur reads and types it, and an
-// angle under one degree west or south keeps its minus on the degrees, -0.
-// East and north are floored as they always were. A west angle is split from
-// its magnitude in whole seconds, floored at twelve digits: the binary form
-// of a centre such as 72.708333... falls a hair short, and its seconds would
-// come out 29.99999...
-double floorAtTwelveDigits(double value) {
-    const double nearest = std::round(value);
-    return std::fabs(value - nearest) <= 1e-12 * std::max(1.0, std::fabs(value)) ? nearest
-                                                                                 : std::floor(value);
+// A centre split into degrees, minutes and seconds, from its whole seconds.
+// Every sub-square's centre is a whole multiple of 15 seconds, so counting in
+// seconds is exact where the binary form of 11.041666... degrees would leave
+// 29.99999... seconds to be floored to 29. The sign belongs to the whole
+// angle: 72.7083 degrees west is -72 degrees, 42 minutes and 30 seconds, as a
+// radio amateur reads and types it, and an angle under one degree west or
+// south keeps its minus on the degrees, -0.
+Sexagesimal splitSeconds(int seconds) {
+    const int magnitude = seconds < 0 ? -seconds : seconds;
+    const int degrees = magnitude / 3600;
+    return Sexagesimal{std::copysign(double(degrees), seconds < 0 ? -1.0 : 1.0),
+                       double(magnitude % 3600 / 60), double(magnitude % 60)};
 }
 
-Sexagesimal splitDouble(double value) {
-    Sexagesimal s;
-    if (!std::signbit(value)) {
-        s.degrees = std::floor(value);
-        const double t = (value - s.degrees) * 60;
-        s.minutes = std::floor(t);
-        s.seconds = std::floor((t - s.minutes) * 60);
-        return s;
-    }
-    const double seconds = floorAtTwelveDigits(-value * 3600);
-    const double degrees = std::floor(seconds / 3600);
-    s.degrees = -degrees;
-    s.minutes = std::floor((seconds - degrees * 3600) / 60);
-    s.seconds = seconds - degrees * 3600 - s.minutes * 60;
-    return s;
-}
-
-Sexagesimal splitSingle(float value) {
-    const float magnitude = std::fabs(value);
-    Sexagesimal s;
-    const float d = std::floor(magnitude);
-    const float t = (magnitude - d) * 60.0f;
-    const float m = std::floor(t);
-    s.degrees = std::copysign(d, value);
-    s.minutes = m;
-    s.seconds = std::floor((t - m) * 60.0f);
-    return s;
+// The cell of the given width, in seconds, that holds an offset from the
+// grid's west or south edge, with the offset left inside it. A cell holds its
+// lower edge: typed whole minutes fall on edges all the time (every 5' of
+// longitude, every 2,5' of latitude), and the seconds are exact there.
+double cellOfSeconds(double &offset, double width) {
+    double cell = std::floor(offset / width);
+    // The quotient may round across an edge the offset does not reach.
+    if (cell * width > offset)
+        cell -= 1;
+    else if ((cell + 1) * width <= offset)
+        cell += 1;
+    offset -= cell * width;
+    return cell;
 }
 
 // Where each of the six characters may lie: fields A to R, squares 0 to 9,
@@ -103,44 +89,43 @@ QString locatorText(const LocatorCodes &codes) {
 }
 
 LocatorCentre locatorCentre(const LocatorCodes &c) {
+    // The whole degrees in 16 bits, as the grid's arithmetic always kept them;
+    // the sub-square's centre is half its 5' or 2,5' on from its lower edge.
     const int16_t lonWhole = static_cast<int16_t>((c[0] - 65) * 20 - 180 + (c[2] - 48) * 2);
-    const double lon = lonWhole + (c[4] - 64.5) / 12;
     const int16_t latWhole = static_cast<int16_t>((c[1] - 65) * 10 - 90 + c[3] - 48);
-    const float lat = static_cast<float>(latWhole + (c[5] - 64.5) / 24);
-    return LocatorCentre{splitDouble(lon), splitSingle(lat)};
+    return LocatorCentre{splitSeconds(lonWhole * 3600 + (c[4] - 65) * 300 + 150),
+                         splitSeconds(latWhole * 3600 + (c[5] - 65) * 150 + 75)};
 }
 
 std::optional<LocatorCodes> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds,
                                       double latDegrees, double latMinutes, double latSeconds) {
     // A minus on the degrees, "-0" too, makes the whole angle west or south.
-    const auto angle = [](double degrees, double minutes, double seconds) {
-        return std::copysign(std::fabs(degrees) + (minutes * 60 + seconds) / 3600, degrees);
+    // Worked in seconds: whole seconds typed are exact, and so is every edge.
+    const auto inSeconds = [](double degrees, double minutes, double seconds) {
+        return std::copysign(std::fabs(degrees) * 3600 + minutes * 60 + seconds, degrees);
     };
-    const double lon = angle(lonDegrees, lonMinutes, lonSeconds);
-    const float lat = static_cast<float>(angle(latDegrees, latMinutes, latSeconds));
+    const double lon = inSeconds(lonDegrees, lonMinutes, lonSeconds);
+    // The latitude held in single precision, still exact to the second.
+    const float lat = static_cast<float>(inSeconds(latDegrees, latMinutes, latSeconds));
     // The globe runs from -180 to 180 and from -90 to 90. Written so that a
     // value that is not a number falls outside too.
-    if (!(lon >= -180 && lon <= 180) || !(lat >= -90.0f && lat <= 90.0f)) return std::nullopt;
-    double u = (lon + 180) / 20;
-    float v = static_cast<float>((lat + 90.0f) / 10.0f);
-    double a = std::floor(u);
-    float p = std::floor(v);
-    u = (u - a) * 10;
-    v = (v - p) * 10.0f;
-    double cc = std::floor(u);
-    float q = std::floor(v);
-    double e = std::floor((u - cc) * 24);
-    float f = std::floor((v - q) * 24.0f);
+    constexpr double halfTurn = 180 * 3600, quarterTurn = 90 * 3600;
+    if (!(lon >= -halfTurn && lon <= halfTurn) || !(lat >= -float(quarterTurn) && lat <= float(quarterTurn)))
+        return std::nullopt;
+    // Fields of 20 and 10 degrees, squares of 2 and 1, sub-squares of 5' and 2,5'.
+    double east = lon + halfTurn, north = double(lat) + quarterTurn;
+    double a = cellOfSeconds(east, 72000), cc = cellOfSeconds(east, 7200), e = cellOfSeconds(east, 300);
+    double p = cellOfSeconds(north, 36000), q = cellOfSeconds(north, 3600), f = cellOfSeconds(north, 150);
     // The grid's cells hold their west and south edges: the east edge (180)
     // and the pole (90) lie on the globe but would start a cell beyond it, so
     // they belong to the last cell on their line (field R, square 9,
     // sub-square X).
-    if (lon == 180) a = 17, cc = 9, e = 23;
-    if (lat == 90.0f) p = 17, q = 9, f = 23;
+    if (lon == halfTurn) a = 17, cc = 9, e = 23;
+    if (lat == float(quarterTurn)) p = 17, q = 9, f = 23;
     const double codes[6] = {a + 65, p + 65.0, cc + 48, q + 48.0, e + 65, f + 65.0};
     LocatorCodes out;
     for (size_t i = 0; i < 6; ++i) {
-        // Rounding a value a hair short of the edge may still carry it over.
+        // The checks above keep every cell on the globe; nothing else gets by.
         if (!inLayout(int(i), int(codes[i]))) return std::nullopt;
         out[i] = static_cast<int>(codes[i]);
     }
