@@ -218,9 +218,7 @@ void frmloop::cmdcondensatore_Click() {
 void frmloop::cmdstampa_Click() {
     lbldata->setText(QStringLiteral("STAMPA DEL ") +
                      QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    lbldata->show();
-    printWindowImage(this, {cmdcalcola, cmdinfo, cmdExit, cmdstampa, cmdcondensatore});
-    lbldata->hide();
+    printWindowImage(this, {cmdcalcola, cmdinfo, cmdExit, cmdstampa, cmdcondensatore}, {lbldata});
 }
 
 // ---------------------------------------------------------------------------

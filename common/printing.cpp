@@ -103,21 +103,19 @@ QString jobName(const QWidget *window) {
     return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
 }
 
-void printImage(QWidget *window) {
+// Prints the window as it stands; what went wrong, in the words the user is
+// told, or nothing. The caller tells it once the window looks as before.
+QString printImage(QWidget *window) {
     const bool toFile = !printFile.isEmpty();
     std::optional<PrintQueue> queue = toFile ? givenQueue : defaultQueue();
     if (!toFile && !queue) {
-        alertBox(QStringLiteral("NESSUNA STAMPANTE PREDEFINITA: IMPOSSIBILE STAMPARE"), Titles::advice);
-        return;
+        return QStringLiteral("NESSUNA STAMPANTE PREDEFINITA: IMPOSSIBILE STAMPARE");
     }
     if (queue && !queue->acceptsJobs) {
-        alertBox(QStringLiteral("LA STAMPANTE PREDEFINITA NON ACCETTA STAMPE: IMPOSSIBILE STAMPARE"),
-                 Titles::advice);
-        return;
+        return QStringLiteral("LA STAMPANTE PREDEFINITA NON ACCETTA STAMPE: IMPOSSIBILE STAMPARE");
     }
     if (queue && queue->stopped) {
-        alertBox(QStringLiteral("LA STAMPANTE PREDEFINITA E' FERMA: IMPOSSIBILE STAMPARE"), Titles::advice);
-        return;
+        return QStringLiteral("LA STAMPANTE PREDEFINITA E' FERMA: IMPOSSIBILE STAMPARE");
     }
     std::unique_ptr<QPrinter> printerOwner;
     if (toFile) {
@@ -141,8 +139,7 @@ void printImage(QWidget *window) {
     const QPixmap image = shown->grab();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        alertBox(QStringLiteral("LA STAMPANTE NON RISPONDE: IMPOSSIBILE STAMPARE"), Titles::advice);
-        return;
+        return QStringLiteral("LA STAMPANTE NON RISPONDE: IMPOSSIBILE STAMPARE");
     }
     // The window at its size on screen (96 dots an inch), shrunk only if the
     // page is smaller, from the page's top left corner as the reader holds
@@ -157,13 +154,13 @@ void printImage(QWidget *window) {
     painter.drawPixmap(QRect(page.topLeft(), size), image);
     const bool sent = painter.end();
     const bool taken = sent && (toFile ? !queue || queue->takesTheJob : cupsTookTheJob());
-    if (!taken)
-        alertBox(QStringLiteral("LA STAMPANTE HA RIFIUTATO LA STAMPA: IMPOSSIBILE STAMPARE"), Titles::advice);
+    return taken ? QString() : QStringLiteral("LA STAMPANTE HA RIFIUTATO LA STAMPA: IMPOSSIBILE STAMPARE");
 }
 
 } // namespace
 
-void printWindowImage(QWidget *window, std::initializer_list<QWidget *> hiddenOnPaper) {
+void printWindowImage(QWidget *window, std::initializer_list<QWidget *> hiddenOnPaper,
+                      std::initializer_list<QWidget *> onPaperOnly) {
     // Hidden with the focus on it, a button hands the focus on as Tab does,
     // which may choose an option on the way; taken off first, it goes nowhere.
     const QPointer<QWidget> focus = window->focusWidget();
@@ -171,8 +168,14 @@ void printWindowImage(QWidget *window, std::initializer_list<QWidget *> hiddenOn
         if (w == focus) w->clearFocus();
     for (QWidget *w : hiddenOnPaper)
         w->hide();
-    printImage(window);
+    for (QWidget *w : onPaperOnly)
+        w->show();
+    const QString fault = printImage(window);
+    for (QWidget *w : onPaperOnly)
+        w->hide();
     for (QWidget *w : hiddenOnPaper)
         w->show();
     if (focus && focus->isVisible() && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
+    // Told over the window as the user left it, not over the page's picture.
+    if (!fault.isEmpty()) alertBox(fault, Titles::advice);
 }

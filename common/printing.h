@@ -12,8 +12,10 @@ class QWidget;
 // fails silently. The controls `hiddenOnPaper` (the window's buttons) are
 // hidden while it prints and shown again, and the cursor stays where it was:
 // hiding the button that has it would otherwise send it on to the next
-// control for good.
-void printWindowImage(QWidget *window, std::initializer_list<QWidget *> hiddenOnPaper = {});
+// control for good. The controls `onPaperOnly` (a date the print carries)
+// show on the paper alone. A fault is told once the window is as it was.
+void printWindowImage(QWidget *window, std::initializer_list<QWidget *> hiddenOnPaper = {},
+                      std::initializer_list<QWidget *> onPaperOnly = {});
 
 // What a print asks of the default queue before it starts, and learns from
 // it after: the print system's answers, or a test's.

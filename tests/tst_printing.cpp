@@ -249,7 +249,17 @@ class TestPrinting : public WindowTestCase {
         Form *f = openForm<Form>(QStringLiteral("frmloop"));
         QVERIFY(f);
         AlertRecorder alerts;
+        // The message stands over the window as the user left it, not over
+        // the picture the page was to take.
+        bool toldOverTheWindow = true;
+        const AlertSink recorder = setAlertSink(nullptr);
+        setAlertSink([&](const QString &text, const QString &title, AlertIcon icon) {
+            toldOverTheWindow = control(f, "cmdstampa")->isVisible() && !control(f, "lbldata")->isVisible();
+            recorder(text, title, icon);
+        });
         const QByteArray pdf = printedTo(queue, [&] { control<QAbstractButton>(f, "cmdstampa")->click(); });
+        setAlertSink(recorder);
+        QVERIFY(toldOverTheWindow);
         QCOMPARE(pagesWithAPicture(pdf), sent ? 1 : 0);
         if (told.isEmpty()) {
             QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
