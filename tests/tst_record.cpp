@@ -147,7 +147,7 @@ QStringList controlsOf(Form *f) {
 // The steps of a set, as takeSteps takes them but without judging the
 // screen, which is the sweep's: the record only reads what is shown. Gives
 // back the controls the steps name and the window lacks.
-QStringList runSteps(QWidget *w, const QStringList &steps) {
+QStringList stepsOfASet(QWidget *w, const QStringList &steps) {
     QStringList missing;
     for (const QString &step : steps) {
         if (step.contains(QLatin1Char('#'))) {
@@ -194,7 +194,7 @@ QStringList shownAfter(const QString &window, const QStringList &steps) {
     QMap<QString, QString> fieldsBefore;
     for (QLineEdit *e : f->findChildren<QLineEdit *>())
         fieldsBefore[fieldName(e)] = e->text();
-    const QStringList missing = runSteps(f, steps);
+    const QStringList missing = stepsOfASet(f, steps);
     QStringList shown;
     f = FormRegistry::instance().openInstance(window);
     if (f) {
@@ -271,7 +271,7 @@ Record recordNow(const Record &kept, const QStringList &only = {}) {
     return now;
 }
 
-QStringList differences(const Record &record, const Record &now) {
+QStringList differencesFromRecord(const Record &record, const Record &now) {
     QStringList out;
     for (const QString &row : record.menu)
         if (!now.menu.contains(row)) out << QStringLiteral("menu: the record has  %1").arg(row);
@@ -330,7 +330,7 @@ class TestRecord : public QObject {
         const Record record = readRecord(recordPath);
         QVERIFY2(!record.windows.empty(),
                  qPrintable(recordPath + " is missing: cmake --build build --target record"));
-        const QStringList diff = differences(record, recordNow(record));
+        const QStringList diff = differencesFromRecord(record, recordNow(record));
         // One line each, whole: a single message would be cut short.
         for (const QString &d : diff)
             qInfo("%s", qPrintable(d));
@@ -353,7 +353,7 @@ class TestRecord : public QObject {
                 for (QString &step : set.steps)
                     step.replace(QLatin1String("txtnr="), QLatin1String("txtfattore="));
         }
-        const QStringList diff = differences(record, recordNow(record, sharing));
+        const QStringList diff = differencesFromRecord(record, recordNow(record, sharing));
         for (const QString &window : sharing)
             QVERIFY2(diff.contains(window + ", set worked: the program shows no control txtfattore"),
                      qPrintable(diff.join('\n')));
@@ -369,7 +369,7 @@ class TestRecord : public QObject {
             QVERIFY2(record.windows.count(window), qPrintable(window));
         record.windows["frmreszener"].sets.clear();
         QStringList diff;
-        for (const QString &line : differences(record, recordNow(record, windows)))
+        for (const QString &line : differencesFromRecord(record, recordNow(record, windows)))
             if (line.startsWith(windows[0]) || line.startsWith(windows[1])) diff << line;
         QVERIFY2(diff.size() == 1 && diff[0].startsWith("frmreszener: no worked set of its own"),
                  qPrintable(diff.join('\n')));
@@ -404,11 +404,11 @@ class TestRecord : public QObject {
         QCOMPARE(record.menu.size(), qsizetype(menuEntryCount));
         Record now = record;
         now.menu[5].replace(QLatin1Char('"'), QLatin1String("\"x"));
-        QCOMPARE(differences(record, now), QStringList({"menu: the record has  " + record.menu[5],
-                                                        "menu: the program has " + now.menu[5]}));
+        QCOMPARE(differencesFromRecord(record, now), QStringList({"menu: the record has  " + record.menu[5],
+                                                                  "menu: the program has " + now.menu[5]}));
         now = record;
         now.menu.swapItemsAt(1, 2);
-        QCOMPARE(differences(record, now), QStringList{"menu: the rows stand in another order"});
+        QCOMPARE(differencesFromRecord(record, now), QStringList{"menu: the rows stand in another order"});
     }
 };
 
@@ -433,7 +433,7 @@ static int runRecordTests(int argc, char **argv) {
             if (window.showsResults && window.sets.empty())
                 qWarning("%s: no worked set of its own: write one by hand in %s", qPrintable(name),
                          qPrintable(path));
-        const QStringList diff = differences(kept, now);
+        const QStringList diff = differencesFromRecord(kept, now);
         for (const QString &d : diff)
             if (d.contains(QLatin1String(": the program shows no control "))) qWarning("%s", qPrintable(d));
         if (!writeRecord(path, now)) {
