@@ -610,12 +610,12 @@ HeaderIndex indexOf(const QMap<QString, Declarations> &headers) {
 // header that declares them, directly or through the headers it includes:
 // each with the header that declares it. A library compiles its files in
 // batches, so such a file still builds while a file batched before it
-// includes the header, and fails alone, or when the batches shift. A name
-// counts as used where it stands on its own (not after ".", "->" or "::"):
-// a class or a constant anywhere, a function where it is called, a
-// namespace where "::" follows it, a class only declared ahead where it is
-// made or reached into. A name the source declares itself, or gives one of
-// its variables, is its own.
+// includes the header, and fails alone, or when a file joins its batch or
+// the batch splits. A name counts as used where it stands on its own (not
+// after ".", "->" or "::"): a class or a constant anywhere, a function
+// where it is called, a namespace where "::" follows it, a class only
+// declared ahead where it is made or reached into. A name the source
+// declares itself, or gives one of its variables, is its own.
 struct Unincluded {
     QString name, header;
 };
@@ -948,8 +948,9 @@ class TestLayers : public QObject {
     }
     // Every file includes the headers of the tree whose names it uses, or a
     // header that includes them: a file batched after one that includes the
-    // header would build without, and fail alone or when the batches shift.
-    // Each fault named with the file, the name and the header.
+    // header would build without, and fail alone, or when a file joins its
+    // batch or the batch splits. Each fault named with the file, the name
+    // and the header.
     void everyFileIncludesWhatItUses() {
         QStringList files;
         QMap<QString, Declarations> headers;
