@@ -42,9 +42,20 @@ void tellMissingEntry(const std::string &name) {
                      name.c_str(), qPrintable(file));
         return;
     }
+    static const QRegularExpression entryLine(
+        QStringLiteral("^[ \\t]*TEST_(?:APPLESS_|GUILESS_|OWN_)?MAIN\\s*\\("),
+        QRegularExpression::MultilineOption);
     static const QRegularExpression testClass(
         QStringLiteral("\\bclass\\s+(\\w+)\\s*:\\s*public\\s+[\\w:]+\\s*\\{\\s*Q_OBJECT\\b"));
-    const auto cls = testClass.match(QString::fromUtf8(source.readAll()));
+    const QString text = QString::fromUtf8(source.readAll());
+    // Its entry is in the other executable: the numbers' tests and the
+    // windows' are linked apart.
+    if (entryLine.match(text).hasMatch()) {
+        std::fprintf(stderr, "%s: %s registers its entry in the other test executable: run build/%s\n",
+                     name.c_str(), qPrintable(file), name.c_str());
+        return;
+    }
+    const auto cls = testClass.match(text);
     std::fprintf(stderr,
                  "%s: %s registers no entry: end it with TEST_MAIN(%s) before its #include \"%s.moc\" "
                  "(tests/testprogram.h), and build again\n",
@@ -66,7 +77,8 @@ QString thisTestProgram() {
 
 int main(int argc, char **argv) {
     running = nameOf(argv[0]);
-    if (!entries().count(running) && argc > 1 && entries().count(argv[1])) {
+    // Started as the executable itself, the first argument names the program.
+    if (!entries().count(running) && argc > 1 && argv[1][0] != '-') {
         running = argv[1];
         argv[1] = argv[0];
         --argc, ++argv;
