@@ -4,26 +4,49 @@
 // The antenna windows.
 void registerAntennaWindows(FormRegistry &registry);
 
+// Each topic file registers its own windows; the line above each
+// declaration names the file.
+// groundplane.cpp
 void registerGroundPlaneWindows(FormRegistry &registry);
+// microvertical.cpp
 void registerMicroVerticalWindows(FormRegistry &registry);
+// radiationresistance.cpp
 void registerRadiationResistanceWindows(FormRegistry &registry);
+// halfwavedipole.cpp
 void registerHalfWaveDipoleWindows(FormRegistry &registry);
+// trapdipoles.cpp
 void registerTrapDipoleWindows(FormRegistry &registry);
+// coaxtrapdipole.cpp
 void registerCoaxTrapDipoleWindows(FormRegistry &registry);
+// offcentredipoles.cpp
 void registerOffCentreDipoleWindows(FormRegistry &registry);
+// foldeddipole.cpp
 void registerFoldedDipoleWindows(FormRegistry &registry);
+// resizing.cpp
 void registerResizingWindows(FormRegistry &registry);
+// helix.cpp
 void registerHelixWindows(FormRegistry &registry);
+// discone.cpp
 void registerDisconeWindows(FormRegistry &registry);
+// dish.cpp
 void registerDishWindows(FormRegistry &registry);
-// Each topic file registers its own windows.
-void registerMagneticLoopWindows(FormRegistry &registry);     // magneticloop.cpp
-void registerEhAntennaWindows(FormRegistry &registry);        // ehantenna.cpp
-void registerYagiWindows(FormRegistry &registry);             // yagi.cpp
-void registerMoxonWindows(FormRegistry &registry);            // moxon.cpp
-void registerHb9cvWindows(FormRegistry &registry);            // hb9cv.cpp
-void registerShortenedAntennaWindows(FormRegistry &registry); // shortenedantennas.cpp
-void registerLoadingWindows(FormRegistry &registry);          // loading.cpp
-void registerQuadWindows(FormRegistry &registry);             // quad.cpp
-void registerLoopWindows(FormRegistry &registry);             // loops.cpp
-void registerVerticalWindows(FormRegistry &registry);         // verticals.cpp
+// magneticloop.cpp
+void registerMagneticLoopWindows(FormRegistry &registry);
+// ehantenna.cpp
+void registerEhAntennaWindows(FormRegistry &registry);
+// yagi.cpp
+void registerYagiWindows(FormRegistry &registry);
+// moxon.cpp
+void registerMoxonWindows(FormRegistry &registry);
+// hb9cv.cpp
+void registerHb9cvWindows(FormRegistry &registry);
+// shortenedantennas.cpp
+void registerShortenedAntennaWindows(FormRegistry &registry);
+// loading.cpp
+void registerLoadingWindows(FormRegistry &registry);
+// quad.cpp
+void registerQuadWindows(FormRegistry &registry);
+// loops.cpp
+void registerLoopWindows(FormRegistry &registry);
+// verticals.cpp
+void registerVerticalWindows(FormRegistry &registry);

@@ -295,7 +295,12 @@ frmmultigammaott::frmmultigammaott(State &) {
         {"lblinduttanza", "L' INDUTTANZA  E'  \u00b5H %1", {figure::size(1).part()}},
         inductiveLine,
         capacitiveLine,
-        {"lblavviso", optimisedAdvice, {}, nullptr, Cleared::Hidden},
+        {"lblavviso",
+         optimisedAdvice,
+         {},
+         nullptr,
+         Cleared::Hidden,
+         "the advice the window opens with, which the first CALCOLA hides; nothing writes it"},
         {"lblreattanze",
          "PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E INDUTTIVE DEVONO AVERE VALORI "
          "COMPRESI TRA 200 e 300 Ohm",

@@ -23,6 +23,7 @@ ResultLines::ResultLines(Form *form, std::span<const ResultRow> rows, ResultOpti
         line.text = QString::fromUtf8(row.text);
         line.figures = row.figures;
         line.cleared = row.cleared;
+        line.unrecorded = QString::fromUtf8(row.unrecorded ? row.unrecorded : "");
         line.openingText = line.label->text();
         for (const Line &other : m_lines)
             if (other.key == line.key) nameMissing(form, QStringLiteral("a second result line ") + line.key);

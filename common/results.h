@@ -40,6 +40,11 @@ struct ResultRow {
     std::array<Figure, MaxFigures> figures{};
     const char *key = nullptr;
     Cleared cleared = Cleared::Emptied;
+    // Why no input set of the record can show the line, where none can (a
+    // case reached only from another window, an equality no typed value
+    // meets): every other line with a text shows in one set at least, or
+    // tst_record fails.
+    const char *unrecorded = nullptr;
 };
 
 // The table's options.
@@ -86,6 +91,7 @@ class ResultLines {
         std::array<Figure, MaxFigures> figures;
         Cleared cleared;
         QString openingText;
+        QString unrecorded; // why no worked set shows it, where none can
         // The last figures written, and the whole text they made.
         std::array<double, MaxFigures> values{};
         std::array<QString, MaxFigures> figureTexts{};

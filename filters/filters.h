@@ -4,27 +4,51 @@
 // The filter, resonant-circuit and capacitor windows.
 void registerFilterWindows(FormRegistry &registry);
 
-// Each topic file registers its own windows.
-void registerTuningWindows(FormRegistry &registry);               // tuning.cpp
-void registerReactanceWindows(FormRegistry &registry);            // reactance.cpp
-void registerResonanceWindows(FormRegistry &registry);            // lcresonance.cpp
-void registerResonantQWindows(FormRegistry &registry);            // resonantq.cpp
-void registerLcMatchingWindows(FormRegistry &registry);           // lcmatching.cpp
-void registerLossyLcWindows(FormRegistry &registry);              // lossylc.cpp
-void registerTwoElementWindows(FormRegistry &registry);           // impedance2.cpp
-void registerThreeElementWindows(FormRegistry &registry);         // impedance3.cpp
-void registerRlcImpedanceWindows(FormRegistry &registry);         // rlcimpedance.cpp
-void registerLcFilterWindows(FormRegistry &registry);             // lcfilters.cpp
-void registerBandPassWindows(FormRegistry &registry);             // bandpass.cpp
-void registerLowPass2Windows(FormRegistry &registry);             // lowpass2.cpp
-void registerNotchFilterWindows(FormRegistry &registry);          // notchfilters.cpp
-void registerAudioFilterWindows(FormRegistry &registry);          // audiofilters.cpp
-void registerFilterTestWindows(FormRegistry &registry);           // filtertest.cpp
-void registerTimeConstantWindows(FormRegistry &registry);         // timeconstants.cpp
-void registerCapacitorCombinationWindows(FormRegistry &registry); // capacitorcombination.cpp
-void registerPlateCapacitorWindows(FormRegistry &registry);       // platecapacitor.cpp
-void registerReservoirWindows(FormRegistry &registry);            // reservoir.cpp
-void registerVariableCapacitorWindows(FormRegistry &registry);    // variablecapacitor.cpp
-void registerLiveCapacitorWindows(FormRegistry &registry);        // capacitorlive.cpp
-void registerCapacitorEnergyWindows(FormRegistry &registry);      // capacitorenergy.cpp
-void registerCapacitorPageWindows(FormRegistry &registry);        // capacitorpages.cpp
+// Each topic file registers its own windows; the line above each
+// declaration names the file.
+// tuning.cpp
+void registerTuningWindows(FormRegistry &registry);
+// reactance.cpp
+void registerReactanceWindows(FormRegistry &registry);
+// lcresonance.cpp
+void registerResonanceWindows(FormRegistry &registry);
+// resonantq.cpp
+void registerResonantQWindows(FormRegistry &registry);
+// lcmatching.cpp
+void registerLcMatchingWindows(FormRegistry &registry);
+// lossylc.cpp
+void registerLossyLcWindows(FormRegistry &registry);
+// impedance2.cpp
+void registerTwoElementWindows(FormRegistry &registry);
+// impedance3.cpp
+void registerThreeElementWindows(FormRegistry &registry);
+// rlcimpedance.cpp
+void registerRlcImpedanceWindows(FormRegistry &registry);
+// lcfilters.cpp
+void registerLcFilterWindows(FormRegistry &registry);
+// bandpass.cpp
+void registerBandPassWindows(FormRegistry &registry);
+// lowpass2.cpp
+void registerLowPass2Windows(FormRegistry &registry);
+// notchfilters.cpp
+void registerNotchFilterWindows(FormRegistry &registry);
+// audiofilters.cpp
+void registerAudioFilterWindows(FormRegistry &registry);
+// filtertest.cpp
+void registerFilterTestWindows(FormRegistry &registry);
+// timeconstants.cpp
+void registerTimeConstantWindows(FormRegistry &registry);
+// capacitorcombination.cpp
+void registerCapacitorCombinationWindows(FormRegistry &registry);
+// platecapacitor.cpp
+void registerPlateCapacitorWindows(FormRegistry &registry);
+// reservoir.cpp
+void registerReservoirWindows(FormRegistry &registry);
+// variablecapacitor.cpp
+void registerVariableCapacitorWindows(FormRegistry &registry);
+// capacitorlive.cpp
+void registerLiveCapacitorWindows(FormRegistry &registry);
+// capacitorenergy.cpp
+void registerCapacitorEnergyWindows(FormRegistry &registry);
+// capacitorpages.cpp
+void registerCapacitorPageWindows(FormRegistry &registry);

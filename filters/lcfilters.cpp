@@ -137,7 +137,9 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
                                                 "TAGLIO",
                                                 {},
                                                 "bandatroppostretta",
-                                                Cleared::Hidden};
+                                                Cleared::Hidden,
+                                                "told only in a cell opened from the band-pass page, "
+                                                "with the other side of the band designed"};
     // The values and the note show once computed; the capacitance is held in
     // single precision.
     static constexpr ResultRow lowPassRows[] = {

@@ -13,6 +13,9 @@ namespace {
 // window's stand first.
 constexpr const char *leadsOrLags = "LA CORRENTE E' %1 SULLA TENSIONE DI GRADI : %2";
 constexpr const char *opposed = "LE REATTANZE SONO UGUALI E CONTRAPPOSTE";
+// The reactances come out equal only to the last bit of a double, which no
+// values a user types were found to give: no worked set shows the line.
+constexpr const char *opposedUnrecorded = "the reactances equal to the last bit, which no typed values give";
 
 // The reactances' verb, chosen by the sign of the angle beside it.
 void writePhase(ResultLines &r, const LossyLc &k) {
@@ -143,7 +146,7 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
         {"lblxl", "REATTANZA IND.VA : %1", {figure::signedReading("##0.##")}},
         {"lblimpedenza", "L'IMPEDENZA TOTALE E' DI %1 Ohm ", {figure::size("##,##0.##")}},
         {"lblanticipo", leadsOrLags, {figure::word(), figure::angle("##0.##")}},
-        {"lblanticipo", opposed, {}, "opposed"},
+        {"lblanticipo", opposed, {}, "opposed", Cleared::Emptied, opposedUnrecorded},
         {"lblrisonanza",
          "LA RISONANZA E' A MHz : %1 -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
          "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA",
@@ -164,7 +167,7 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
         {"lblxl", "REATTANZA IND.VA.: %1", {figure::signedReading(2)}},
         {"lblimpedenza", "L'IMPEDENZA TOTALE E' DI %1 Ohm ", {figure::size("##,##0.##")}},
         {"lblanticipo", leadsOrLags, {figure::word(), figure::angle("#0.##")}},
-        {"lblanticipo", opposed, {}, "opposed"},
+        {"lblanticipo", opposed, {}, "opposed", Cleared::Emptied, opposedUnrecorded},
         {"lblrisonanza",
          "LA RISONANZA E' A Mhz %1  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "
          "COMPORTAMENTO DEL CIRCUITO  IN CONDIZIONE DI RISONANZA",

@@ -89,10 +89,14 @@ TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
     // vanishes and the pad is an L: its 0 is a wire link, a real answer. The
     // pi's series arm is kept in single precision.
     static constexpr Figure arm = figure::size(2).plain(), half = figure::size(3).plain();
+    // The T's arm is 0 only at the least loss itself, where the pi's series
+    // arm has no finite value and the calculation stops as a fault.
+    static constexpr const char *linkUnrecorded =
+        "0 only where the pi's arm is open and the calculation faults";
     static constexpr ResultRow unbalancedRows[] = {
         {"lblR1T", "%1", {arm}, nullptr, Cleared::Restored},
         {"lblR2T", "%1", {arm}, nullptr, Cleared::Restored},
-        {"lblR2T", "0", {}, "wireLink", Cleared::Restored},
+        {"lblR2T", "0", {}, "wireLink", Cleared::Restored, linkUnrecorded},
         {"lblR3T", "%1", {arm}, nullptr, Cleared::Restored},
         {"lblR1P", "%1", {arm}, nullptr, Cleared::Restored},
         {"lblR2P", "%1", {arm}, nullptr, Cleared::Restored},
@@ -104,8 +108,8 @@ TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
         {"lblR1Ta", "%1", {half}, nullptr, Cleared::Restored},
         {"lblR2T", "%1", {half}, nullptr, Cleared::Restored},
         {"lblR2Ta", "%1", {half}, nullptr, Cleared::Restored},
-        {"lblR2T", "0", {}, "wireLink", Cleared::Restored},
-        {"lblR2Ta", "0", {}, "wireLinka", Cleared::Restored},
+        {"lblR2T", "0", {}, "wireLink", Cleared::Restored, linkUnrecorded},
+        {"lblR2Ta", "0", {}, "wireLinka", Cleared::Restored, linkUnrecorded},
         {"lblR3T", "%1", {arm}, nullptr, Cleared::Restored},
         {"lblR1P", "%1", {arm}, nullptr, Cleared::Restored},
         {"lblR2P", "%1", {arm}, nullptr, Cleared::Restored},

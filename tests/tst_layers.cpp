@@ -317,6 +317,14 @@ QStringList unknownResultKeys(const QString &source) {
 QString codeOf(const QString &source) {
     QString out = source;
     enum { Code, Line, Block, Text, Char } state = Code;
+    // A quote inside a number (1'000, 0xFF'FF) separates its digits; any
+    // other opens a character, u' ' and L'x' included.
+    const auto digitSeparator = [&](qsizetype at) {
+        qsizetype start = at;
+        while (start > 0 && (out[start - 1].isLetterOrNumber() || out[start - 1] == '_'))
+            --start;
+        return start < at && out[start].isDigit();
+    };
     for (qsizetype i = 0; i < out.size(); ++i) {
         const QChar c = out[i], next = i + 1 < out.size() ? out[i + 1] : QChar();
         switch (state) {
@@ -327,7 +335,7 @@ QString codeOf(const QString &source) {
                 state = Block, out[i] = ' ', out[++i] = ' ';
             else if (c == '"')
                 state = Text;
-            else if (c == '\'' && !(i > 0 && out[i - 1].isLetterOrNumber()))
+            else if (c == '\'' && !digitSeparator(i))
                 state = Char;
             break;
         case Line:
@@ -608,12 +616,12 @@ HeaderIndex indexOf(const QMap<QString, Declarations> &headers) {
 // header that declares them, directly or through the headers it includes:
 // each with the header that declares it. A library compiles its files in
 // batches, so such a file still builds while a file batched before it
-// includes the header, and fails alone, or when the batches shift. A name
-// counts as used where it stands on its own (not after ".", "->" or "::"):
-// a class or a constant anywhere, a function where it is called, a
-// namespace where "::" follows it, a class only declared ahead where it is
-// made or reached into. A name the source declares itself, or gives one of
-// its variables, is its own.
+// includes the header, and fails alone, or when a file joins its batch or
+// the batch splits. A name counts as used where it stands on its own (not
+// after ".", "->" or "::"): a class or a constant anywhere, a function
+// where it is called, a namespace where "::" follows it, a class only
+// declared ahead where it is made or reached into. A name the source
+// declares itself, or gives one of its variables, is its own.
 struct Unincluded {
     QString name, header;
 };
@@ -712,7 +720,69 @@ QSet<QString> headersReached(const QString &file) {
     return reached;
 }
 
+// The entry lines a test file may end with (tests/testprogram.h): each
+// registers the file's program with the one main() of the shared
+// executables. QtTest's own QTEST_MAIN and its kin define a main() of their
+// own, which the build refuses as a second one without saying why; a file
+// with no entry builds, and its program is missing only when it is run.
+// Each fault named with the file, the line and the line to write.
+QStringList entryFaults(const QString &file, const QString &source) {
+    static const QRegularExpression entry(
+        QStringLiteral("^[ \\t]*(?:TEST_MAIN|TEST_APPLESS_MAIN|TEST_GUILESS_MAIN|TEST_OWN_MAIN)\\s*\\("),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression qtEntry(QStringLiteral("\\bQTEST_(\\w*)MAIN\\s*\\(\\s*(\\w*)\\s*\\)"));
+    static const QRegularExpression testClass(
+        QStringLiteral("\\bclass\\s+(\\w+)\\s*:\\s*public\\s+[\\w:]+\\s*\\{\\s*Q_OBJECT\\b"));
+    static const QRegularExpression mocInclude(QStringLiteral("^[ \\t]*#\\s*include\\s*\"[\\w.]+\\.moc\""),
+                                               QRegularExpression::MultilineOption);
+    const QString code = codeOf(source);
+    const auto lineOf = [](const QString &text, qsizetype at) { return int(text.left(at).count('\n')) + 1; };
+    QStringList faults;
+    QList<int> entries;
+    for (auto m = entry.globalMatch(code); m.hasNext();)
+        entries << lineOf(code, m.next().capturedStart());
+    for (auto m = qtEntry.globalMatch(code); m.hasNext();) {
+        const auto match = m.next();
+        const QString ours = QStringLiteral("TEST_%1MAIN(%2)").arg(match.captured(1), match.captured(2));
+        faults << QStringLiteral(
+                      "%1:%2: QTEST_%3MAIN defines a main() of its own, and the test programs "
+                      "share one (tests/testmain.cpp): write %4 in its place (tests/testprogram.h)")
+                      .arg(file)
+                      .arg(lineOf(code, match.capturedStart()))
+                      .arg(match.captured(1), ours);
+    }
+    for (qsizetype i = 1; i < entries.size(); ++i)
+        faults << QStringLiteral("%1:%2: a second entry, after the one at line %3: a test file has one, "
+                                 "and its program would run only one of them; remove this line")
+                      .arg(file)
+                      .arg(entries[i])
+                      .arg(entries[0]);
+    if (entries.isEmpty() && faults.isEmpty()) {
+        const auto cls = testClass.match(code);
+        const QString line =
+            QStringLiteral("TEST_MAIN(%1)").arg(cls.hasMatch() ? cls.captured(1) : "TestFoo");
+        const auto moc = mocInclude.match(source);
+        faults << QStringLiteral("%1:%2: no entry: write %3 %4 (tests/testprogram.h; TEST_APPLESS_MAIN for a "
+                                 "program that checks numbers alone, TEST_OWN_MAIN for one with a main of "
+                                 "its own)")
+                      .arg(file)
+                      .arg(moc.hasMatch() ? lineOf(source, moc.capturedStart())
+                                          : lineOf(source, source.size()))
+                      .arg(line, moc.hasMatch() ? QStringLiteral("on the line before this #include")
+                                                : QStringLiteral("at the end of the file"));
+    }
+    return faults;
+}
+
 } // namespace
+
+// Fails the running check with every fault in its own text, one a line:
+// ./test runs this program with -silent, which drops a warning printed beside
+// the failure, and QVERIFY2 cuts its message short at a thousand characters.
+#define FAIL_ON_FAULTS(faults)                                                                               \
+    do {                                                                                                     \
+        if (!(faults).isEmpty()) QFAIL(qPrintable("\n" + (faults).join('\n')));                              \
+    } while (false)
 
 class TestLayers : public QObject {
     Q_OBJECT
@@ -737,7 +807,7 @@ class TestLayers : public QObject {
                                       .arg(inc.angled ? "<" + inc.text + ">" : "\"" + inc.text + "\"", why);
             }
         QVERIFY2(files > 100, "the sources were found");
-        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+        FAIL_ON_FAULTS(faults);
     }
 
     // Every result key a window writes or reads by name is a row of its
@@ -755,7 +825,7 @@ class TestLayers : public QObject {
                         faults << QStringLiteral("%1: the result key \"%2\" names no row of its table")
                                       .arg(file, key);
             }
-        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+        FAIL_ON_FAULTS(faults);
     }
     void unknownResultKeysAreFound_data() {
         QTest::addColumn<QString>("source");
@@ -810,7 +880,7 @@ class TestLayers : public QObject {
             }
         }
         QVERIFY2(files > 100, "the sources were found");
-        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+        FAIL_ON_FAULTS(faults);
     }
     // The test files compile in batches too, and link into one program: each
     // name one declares outside a class or a function is given by that file
@@ -840,14 +910,53 @@ class TestLayers : public QObject {
                     givenBy.insert(local.name, where), takenFrom.insert(local.name, local.takenFrom);
             }
         QVERIFY2(files.size() > 50, "the test files were found");
-        for (const QString &fault : faults)
-            qWarning("%s", qPrintable(fault));
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+        FAIL_ON_FAULTS(faults);
+    }
+    // Each test file ends with one entry of its own, none of QtTest's.
+    void everyTestFileHasOneEntry() {
+        QStringList faults;
+        for (const QString &file : testProgramFiles())
+            if (file != QLatin1String("tests/testmain.cpp")) faults << entryFaults(file, textOf(file));
+        FAIL_ON_FAULTS(faults);
+    }
+    void entryFaultsAreFound_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("faults");
+        const QString head = QStringLiteral("class TestZener : public WindowTestCase {\n    Q_OBJECT\n};\n");
+        const auto row = [&](const char *name, const char *tail, QStringList faults) {
+            QTest::newRow(name) << head + QString::fromLatin1(tail) << faults;
+        };
+        row("an entry", "TEST_MAIN(TestZener)\n#include \"tst_zener.moc\"\n", {});
+        row("a program of its own", "TEST_OWN_MAIN(runZener)\n#include \"tst_zener.moc\"\n", {});
+        row("QtTest's entry", "QTEST_MAIN(TestZener)\n#include \"tst_zener.moc\"\n",
+            {"tests/tst_zener.cpp:4: QTEST_MAIN defines a main() of its own, and the test programs share one "
+             "(tests/testmain.cpp): write TEST_MAIN(TestZener) in its place (tests/testprogram.h)"});
+        row("QtTest's entry without an application", "QTEST_APPLESS_MAIN(TestZener)\n",
+            {"tests/tst_zener.cpp:4: QTEST_APPLESS_MAIN defines a main() of its own, and the test programs "
+             "share one (tests/testmain.cpp): write TEST_APPLESS_MAIN(TestZener) in its place "
+             "(tests/testprogram.h)"});
+        row("no entry", "\n#include \"tst_zener.moc\"\n",
+            {"tests/tst_zener.cpp:5: no entry: write TEST_MAIN(TestZener) on the line before this #include "
+             "(tests/testprogram.h; TEST_APPLESS_MAIN for a program that checks numbers alone, TEST_OWN_MAIN "
+             "for one with a main of its own)"});
+        row("an entry in a comment only", "// TEST_MAIN(TestZener)\n#include \"tst_zener.moc\"\n",
+            {"tests/tst_zener.cpp:5: no entry: write TEST_MAIN(TestZener) on the line before this #include "
+             "(tests/testprogram.h; TEST_APPLESS_MAIN for a program that checks numbers alone, TEST_OWN_MAIN "
+             "for one with a main of its own)"});
+        row("two entries", "TEST_MAIN(TestZener)\nTEST_APPLESS_MAIN(TestZener)\n",
+            {"tests/tst_zener.cpp:5: a second entry, after the one at line 4: a test file has one, and its "
+             "program would run only one of them; remove this line"});
+    }
+    void entryFaultsAreFound() {
+        QFETCH(QString, source);
+        QFETCH(QStringList, faults);
+        QCOMPARE(entryFaults("tests/tst_zener.cpp", source), faults);
     }
     // Every file includes the headers of the tree whose names it uses, or a
     // header that includes them: a file batched after one that includes the
-    // header would build without, and fail alone or when the batches shift.
-    // Each fault named with the file, the name and the header.
+    // header would build without, and fail alone, or when a file joins its
+    // batch or the batch splits. Each fault named with the file, the name
+    // and the header.
     void everyFileIncludesWhatItUses() {
         QStringList files;
         QMap<QString, Declarations> headers;
@@ -874,7 +983,7 @@ class TestLayers : public QObject {
                               "%1: uses %2 of %3 without including it (#include \"%3\"); it builds "
                               "only while a file batched before it includes the header")
                               .arg(file, u.name, u.header);
-        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+        FAIL_ON_FAULTS(faults);
     }
     void unincludedNamesAreFound_data() {
         QTest::addColumn<QString>("source");

@@ -21,7 +21,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenuBar>
+#include <QSet>
 #include <QTextStream>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -37,9 +39,12 @@ struct WindowRecord {
     QStringList controls;
     std::vector<Set> sets;
     // Whether the window shows results (it has a result table): one that does
-    // is worked at least once in the record. Not kept in the record: read
-    // from the program.
+    // is worked at least once in the record, and every line its table
+    // declares shows in one of its sets at least. Not kept in the record:
+    // read from the program.
     bool showsResults = false;
+    QStringList rows;        // the keys of its result lines with a text, in the table's order
+    QSet<QString> rowsShown; // the keys whose line one set or another shows
 };
 struct Record {
     std::map<QString, WindowRecord> windows;
@@ -147,7 +152,7 @@ QStringList controlsOf(Form *f) {
 // The steps of a set, as takeSteps takes them but without judging the
 // screen, which is the sweep's: the record only reads what is shown. Gives
 // back the controls the steps name and the window lacks.
-QStringList runSteps(QWidget *w, const QStringList &steps) {
+QStringList stepsOfASet(QWidget *w, const QStringList &steps) {
     QStringList missing;
     for (const QString &step : steps) {
         if (step.contains(QLatin1Char('#'))) {
@@ -182,8 +187,9 @@ QString fieldName(const QLineEdit *e) {
 
 // What the window shows after the steps: its result lines, any field the
 // steps did not type into that now holds another text, the messages, and
-// the controls the steps name that the window lacks.
-QStringList shownAfter(const QString &window, const QStringList &steps) {
+// the controls the steps name that the window lacks. The keys of the
+// result lines shown go to `rowsShown`.
+QStringList shownAfter(const QString &window, const QStringList &steps, QSet<QString> &rowsShown) {
     AlertRecorder alerts;
     ModalCloser closer;
     closeAllForms();
@@ -194,17 +200,20 @@ QStringList shownAfter(const QString &window, const QStringList &steps) {
     QMap<QString, QString> fieldsBefore;
     for (QLineEdit *e : f->findChildren<QLineEdit *>())
         fieldsBefore[fieldName(e)] = e->text();
-    const QStringList missing = runSteps(f, steps);
+    const QStringList missing = stepsOfASet(f, steps);
     QStringList shown;
     f = FormRegistry::instance().openInstance(window);
     if (f) {
         if (const ResultLines *table = f->resultTable()) {
             QStringList seen;
             for (const ResultLines::Line &line : table->lines()) {
-                if (!line.label || seen.contains(line.label->objectName())) continue;
-                seen << line.label->objectName();
-                if (!line.label->isVisibleTo(f) || line.label->text().isEmpty()) continue;
+                if (!line.label || !line.label->isVisibleTo(f) || line.label->text().isEmpty()) continue;
                 if (table->frame() && !table->frame()->isVisibleTo(f)) continue;
+                // The line of a key, where one label shows several: the one
+                // whose text the label holds.
+                if (line.label->text() == line.written) rowsShown << line.key;
+                if (seen.contains(line.label->objectName())) continue;
+                seen << line.label->objectName();
                 shown << line.label->objectName() + ": " + quoted(line.label->text());
             }
         }
@@ -260,18 +269,24 @@ Record recordNow(const Record &kept, const QStringList &only = {}) {
         if (Form *f = reopen(name)) {
             window.controls = controlsOf(f);
             window.showsResults = f->resultTable() != nullptr;
+            // A line that only empties its label has nothing to show.
+            if (window.showsResults)
+                for (const ResultLines::Line &line : f->resultTable()->lines())
+                    if ((!line.text.isEmpty() || line.figures[0].kind != FigureKind::None) &&
+                        line.unrecorded.isEmpty())
+                        window.rows << line.key;
         }
         closeAllForms();
         const auto it = kept.windows.find(name);
         window.sets = it != kept.windows.end() ? it->second.sets : std::vector<Set>{};
         for (Set &set : window.sets)
-            set.shown = shownAfter(name, set.steps);
+            set.shown = shownAfter(name, set.steps, window.rowsShown);
         now.windows[name] = window;
     }
     return now;
 }
 
-QStringList differences(const Record &record, const Record &now) {
+QStringList differencesFromRecord(const Record &record, const Record &now) {
     QStringList out;
     for (const QString &row : record.menu)
         if (!now.menu.contains(row)) out << QStringLiteral("menu: the record has  %1").arg(row);
@@ -291,6 +306,17 @@ QStringList differences(const Record &record, const Record &now) {
                                   "tests/windows.record (a set line, see DEVELOPING.md), then cmake --build "
                                   "build --target record")
                        .arg(name);
+        // A line its sets never show would drop out of the record unseen,
+        // its text unchecked: a line the window no longer writes, or one
+        // written only in a case no set reaches.
+        if (!was.sets.empty())
+            for (const QString &row : window.rows)
+                if (!window.rowsShown.contains(row))
+                    out << QStringLiteral("%1: its result line %2 shows in none of its sets: the window "
+                                          "writes it nowhere, or only where no set reaches; write a set "
+                                          "that shows it under \"window %1\" in tests/windows.record, "
+                                          "then cmake --build build --target record")
+                               .arg(name, row);
         for (const QString &c : was.controls)
             if (!window.controls.contains(c))
                 out << QStringLiteral("%1: no control %2 any more").arg(name, c);
@@ -330,16 +356,17 @@ class TestRecord : public QObject {
         const Record record = readRecord(recordPath);
         QVERIFY2(!record.windows.empty(),
                  qPrintable(recordPath + " is missing: cmake --build build --target record"));
-        const QStringList diff = differences(record, recordNow(record));
-        // One line each, whole: a single message would be cut short.
-        for (const QString &d : diff)
-            qInfo("%s", qPrintable(d));
-        QVERIFY2(diff.isEmpty(),
-                 qPrintable(QStringLiteral("%1 differences from the record, each told above (a window "
-                                           "with no worked set: write one by hand, as it says; an "
-                                           "intended change: cmake --build build --target record, and "
-                                           "commit the record)")
-                                .arg(diff.size())));
+        const QStringList diff = differencesFromRecord(record, recordNow(record));
+        // Whole, in the failure's own text: QFAIL keeps every line, where
+        // QVERIFY2 cuts its message short and a line printed beside it is
+        // lost to -silent.
+        if (!diff.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 differences from the record (a window with no worked set, or "
+                                            "a result line no set shows: write a set by hand, as it says; "
+                                            "an intended change: cmake --build build --target record, and "
+                                            "commit the record):\n")
+                                 .arg(diff.size()) +
+                             diff.join('\n')));
     }
 
     // A field renamed under the record's steps is a difference of every set
@@ -353,7 +380,7 @@ class TestRecord : public QObject {
                 for (QString &step : set.steps)
                     step.replace(QLatin1String("txtnr="), QLatin1String("txtfattore="));
         }
-        const QStringList diff = differences(record, recordNow(record, sharing));
+        const QStringList diff = differencesFromRecord(record, recordNow(record, sharing));
         for (const QString &window : sharing)
             QVERIFY2(diff.contains(window + ", set worked: the program shows no control txtfattore"),
                      qPrintable(diff.join('\n')));
@@ -369,9 +396,31 @@ class TestRecord : public QObject {
             QVERIFY2(record.windows.count(window), qPrintable(window));
         record.windows["frmreszener"].sets.clear();
         QStringList diff;
-        for (const QString &line : differences(record, recordNow(record, windows)))
+        for (const QString &line : differencesFromRecord(record, recordNow(record, windows)))
             if (line.startsWith(windows[0]) || line.startsWith(windows[1])) diff << line;
         QVERIFY2(diff.size() == 1 && diff[0].startsWith("frmreszener: no worked set of its own"),
+                 qPrintable(diff.join('\n')));
+    }
+
+    // Every result line with a text shows in one set of its window at least:
+    // a line the window no longer writes, or writes only where no set
+    // reaches, would drop out of the record unseen. The record without the
+    // set that reaches a line fails, naming the window and the line.
+    void aLineNoSetShowsIsNamed() {
+        Record record = readRecord(recordPath);
+        QVERIFY2(record.windows.count("frmamidon"), "frmamidon");
+        auto &sets = record.windows["frmamidon"].sets;
+        const auto asking = std::find_if(sets.begin(), sets.end(), [](const Set &set) {
+            return set.shown.contains(QStringLiteral("lblspire: \"INSERIRE INDUTTANZA\""));
+        });
+        QVERIFY2(asking != sets.end(), "a set of frmamidon shows the request for the inductance");
+        sets.erase(asking);
+        QStringList diff;
+        for (const QString &line : differencesFromRecord(record, recordNow(record, {"frmamidon"})))
+            if (line.startsWith(QLatin1String("frmamidon"))) diff << line;
+        QVERIFY2(diff.size() == 1 &&
+                     diff[0].startsWith("frmamidon: its result line inserire shows in none of "
+                                        "its sets"),
                  qPrintable(diff.join('\n')));
     }
 
@@ -404,11 +453,11 @@ class TestRecord : public QObject {
         QCOMPARE(record.menu.size(), qsizetype(menuEntryCount));
         Record now = record;
         now.menu[5].replace(QLatin1Char('"'), QLatin1String("\"x"));
-        QCOMPARE(differences(record, now), QStringList({"menu: the record has  " + record.menu[5],
-                                                        "menu: the program has " + now.menu[5]}));
+        QCOMPARE(differencesFromRecord(record, now), QStringList({"menu: the record has  " + record.menu[5],
+                                                                  "menu: the program has " + now.menu[5]}));
         now = record;
         now.menu.swapItemsAt(1, 2);
-        QCOMPARE(differences(record, now), QStringList{"menu: the rows stand in another order"});
+        QCOMPARE(differencesFromRecord(record, now), QStringList{"menu: the rows stand in another order"});
     }
 };
 
@@ -427,20 +476,20 @@ static int runRecordTests(int argc, char **argv) {
         const QString path = QString::fromLocal8Bit(argv[2]);
         const Record kept = readRecord(path);
         const Record now = recordNow(kept);
-        // Written with the window's controls, a window new to the record is
-        // told again, and fails ./test, until a worked set stands under it.
-        for (const auto &[name, window] : now.windows)
-            if (window.showsResults && window.sets.empty())
-                qWarning("%s: no worked set of its own: write one by hand in %s", qPrintable(name),
-                         qPrintable(path));
-        const QStringList diff = differences(kept, now);
+        const QStringList diff = differencesFromRecord(kept, now);
         for (const QString &d : diff)
             if (d.contains(QLatin1String(": the program shows no control "))) qWarning("%s", qPrintable(d));
         if (!writeRecord(path, now)) {
             qCritical("cannot write %s", qPrintable(path));
             return 1;
         }
-        return 0;
+        // Written all the same, the record still lacks what only a hand can
+        // write: a window with no worked set, a result line no set shows.
+        // Each is told, and the writing fails, as tst_record will in ./test.
+        const QStringList gaps = differencesFromRecord(now, now);
+        for (const QString &gap : gaps)
+            qWarning("%s", qPrintable(gap));
+        return gaps.isEmpty() ? 0 : 1;
     }
     TestRecord test;
     QTEST_SET_MAIN_SOURCE_PATH
