@@ -420,6 +420,6 @@ void frmEHstar::cmdawg_Click() {
 }
 
 void registerEhAntennaWindows(FormRegistry &registry) {
-    registry.add<frmEH>(QStringLiteral("frmEH"));
-    registry.add<frmEHstar>(QStringLiteral("frmEHstar"));
+    registry.add<frmEH>();
+    registry.add<frmEHstar>();
 }

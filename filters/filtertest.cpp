@@ -79,5 +79,5 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
 }
 
 void registerFilterTestWindows(FormRegistry &registry) {
-    registry.add<frmtestcurvafiltro>(QStringLiteral("frmtestcurvafiltro"));
+    registry.add<frmtestcurvafiltro>();
 }
