@@ -154,11 +154,9 @@ class TestSweep : public WindowTestCase {
 
     AlertRecorder alerts; // message boxes are taken, not shown
 
+    void afterEachTest() override { QVERIFY(!QApplication::activeModalWidget()); }
+
   private slots:
-    void cleanup() {
-        closeAllForms();
-        QVERIFY(!QApplication::activeModalWidget());
-    }
 
     void menuLeavesOpenTheirWindowsInTheirMode() {
         if (!firstSlice()) QSKIP("the first slice checks the menu");

@@ -2,10 +2,25 @@
 
 #include "testkit.h"
 
+namespace {
+QtMessageHandler qtTestHandler = nullptr;
+
+// The offscreen platform tells of every window with a fixed size that it
+// cannot pass the size on: hundreds of lines a run around a finding, and
+// nothing to act on. The rest goes to QtTest's own handler.
+void withoutSizeHintNotice(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (qtTestHandler) qtTestHandler(type, context, message);
+}
+} // namespace
+
 void WindowTestCase::initTestCase() {
+    qtTestHandler = qInstallMessageHandler(withoutSizeHintNotice);
     setUpProgram();
     // Every window is closed after each test; that must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    afterSetUp();
 }
 
 void WindowTestCase::init() {
@@ -14,4 +29,9 @@ void WindowTestCase::init() {
 
 void WindowTestCase::cleanup() {
     closeAllForms();
+    afterEachTest();
+}
+
+void WindowTestCase::cleanupTestCase() {
+    qInstallMessageHandler(qtTestHandler);
 }
