@@ -24,6 +24,13 @@ void WindowTestCase::initTestCase() {
 }
 
 void WindowTestCase::init() {
+    // A slot of the fixture's name in the test class runs instead of the
+    // fixture's, which would leave the program set up by half.
+    for (const char *slot : {"initTestCase()", "cleanup()", "cleanupTestCase()"})
+        if (metaObject()->indexOfMethod(slot) != staticMetaObject.indexOfMethod(slot))
+            QFAIL(qPrintable(QStringLiteral("%1 declares %2, which takes the place of the fixture's own: "
+                                            "override afterSetUp() or afterEachTest() instead")
+                                 .arg(QString::fromLatin1(metaObject()->className()), QLatin1String(slot))));
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 }
 

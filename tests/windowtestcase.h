@@ -5,7 +5,7 @@
 // user here has it, and every window closed after it, so that each test
 // opens its windows afresh. A program that needs more overrides a hook
 // below; a slot of the fixture's name in the program would take the place
-// of the fixture's own, which then never runs.
+// of the fixture's own, and fails its tests, named.
 #include <QObject>
 
 class WindowTestCase : public QObject {
