@@ -149,5 +149,5 @@ void frmpolarizztransistor::cmdcalcola_Click() {
 }
 
 void registerBiasWindows(FormRegistry &registry) {
-    registry.add<frmpolarizztransistor>(QStringLiteral("frmpolarizztransistor"));
+    registry.add<frmpolarizztransistor>();
 }

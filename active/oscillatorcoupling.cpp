@@ -238,6 +238,6 @@ void frmtrasm_lineare::cmdcalcola_Click() {
 }
 
 void registerOscillatorCouplingWindows(FormRegistry &registry) {
-    registry.add<frmoscill_preampl>(QStringLiteral("frmoscill_preampl"));
-    registry.add<frmtrasm_lineare>(QStringLiteral("frmtrasm_lineare"));
+    registry.add<frmoscill_preampl>();
+    registry.add<frmtrasm_lineare>();
 }

@@ -450,9 +450,9 @@ void frmlm317correntecost::cmdcalcola_Click() {
 }
 
 void registerRegulatorWindows(FormRegistry &registry) {
-    registry.add<frm78xx>(QStringLiteral("frm78xx"));
-    registry.add<frm78xxbis>(QStringLiteral("frm78xxbis"));
-    registry.add<frmlm317>(QStringLiteral("frmlm317"));
-    registry.add<frmlm317variab>(QStringLiteral("frmlm317variab"));
-    registry.add<frmlm317correntecost>(QStringLiteral("frmlm317correntecost"));
+    registry.add<frm78xx>();
+    registry.add<frm78xxbis>();
+    registry.add<frmlm317>();
+    registry.add<frmlm317variab>();
+    registry.add<frmlm317correntecost>();
 }

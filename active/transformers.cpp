@@ -501,8 +501,8 @@ void frmimpedenzefiltro::cmdcalcola_Click() {
 }
 
 void registerTransformerWindows(FormRegistry &registry) {
-    registry.add<frmuniel>(QStringLiteral("frmuniel"));
-    registry.add<frmtrasformatori>(QStringLiteral("frmtrasformatori"));
-    registry.add<frmtrasfuscita>(QStringLiteral("frmtrasfuscita"));
-    registry.add<frmimpedenzefiltro>(QStringLiteral("frmimpedenzefiltro"));
+    registry.add<frmuniel>();
+    registry.add<frmtrasformatori>();
+    registry.add<frmtrasfuscita>();
+    registry.add<frmimpedenzefiltro>();
 }

@@ -271,6 +271,6 @@ void frmminifinale_antenna::cmdchiamabobine_Click() {
 }
 
 void registerTransistorStageWindows(FormRegistry &registry) {
-    registry.add<frmfinale_antenna>(QStringLiteral("frmfinale_antenna"));
-    registry.add<frmminifinale_antenna>(QStringLiteral("frmminifinale_antenna"));
+    registry.add<frmfinale_antenna>();
+    registry.add<frmminifinale_antenna>();
 }

@@ -460,7 +460,7 @@ frmrettificatori::frmrettificatori(State &) {
 }
 
 void registerValvePageWindows(FormRegistry &registry) {
-    registry.add<frmcodextrasfusa>(QStringLiteral("frmcodextrasfusa"));
-    registry.add<frmautotraserieu>(QStringLiteral("frmautotraserieu"));
-    registry.add<frmrettificatori>(QStringLiteral("frmrettificatori"));
+    registry.add<frmcodextrasfusa>();
+    registry.add<frmautotraserieu>();
+    registry.add<frmrettificatori>();
 }

@@ -222,6 +222,6 @@ void frmadattimppassabasso::cmdchiamabobine_Click() {
 }
 
 void registerValvePiWindows(FormRegistry &registry) {
-    registry.add<frmimpanodica>(QStringLiteral("frmimpanodica"));
-    registry.add<frmadattimppassabasso>(QStringLiteral("frmadattimppassabasso"));
+    registry.add<frmimpanodica>();
+    registry.add<frmadattimppassabasso>();
 }

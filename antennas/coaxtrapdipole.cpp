@@ -185,5 +185,5 @@ void frmantcoaxmulti::cmdavviso_Click() {
 }
 
 void registerCoaxTrapDipoleWindows(FormRegistry &registry) {
-    registry.add<frmantcoaxmulti>(QStringLiteral("frmantcoaxmulti"));
+    registry.add<frmantcoaxmulti>();
 }

@@ -87,5 +87,5 @@ void frmantdiscone::txtfrequenza_Change() {
 }
 
 void registerDisconeWindows(FormRegistry &registry) {
-    registry.add<frmantdiscone>(QStringLiteral("frmantdiscone"));
+    registry.add<frmantdiscone>();
 }

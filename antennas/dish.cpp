@@ -197,7 +197,7 @@ void frmbarattolo::cmdcalcola_Click() {
 }
 
 void registerDishWindows(FormRegistry &registry) {
-    registry.add<frmparaboliche>(QStringLiteral("frmparaboliche"));
-    registry.add<frmfuoco>(QStringLiteral("frmfuoco"));
-    registry.add<frmbarattolo>(QStringLiteral("frmbarattolo"));
+    registry.add<frmparaboliche>();
+    registry.add<frmfuoco>();
+    registry.add<frmbarattolo>();
 }

@@ -426,6 +426,6 @@ void frmEHstar::cmdawg_Click() {
 }
 
 void registerEhAntennaWindows(FormRegistry &registry) {
-    registry.add<frmEH>(QStringLiteral("frmEH"));
-    registry.add<frmEHstar>(QStringLiteral("frmEHstar"));
+    registry.add<frmEH>();
+    registry.add<frmEHstar>();
 }

@@ -149,5 +149,5 @@ void frmdipoloripiegato::txtfrequenza_Change() {
 }
 
 void registerFoldedDipoleWindows(FormRegistry &registry) {
-    registry.add<frmdipoloripiegato>(QStringLiteral("frmdipoloripiegato"));
+    registry.add<frmdipoloripiegato>();
 }

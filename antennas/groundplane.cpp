@@ -199,6 +199,6 @@ void frmcapantvert::cmdcalcola_Click() {
 }
 
 void registerGroundPlaneWindows(FormRegistry &registry) {
-    registry.add<frmgpgamma>(QStringLiteral("frmgpgamma"));
-    registry.add<frmcapantvert>(QStringLiteral("frmcapantvert"));
+    registry.add<frmgpgamma>();
+    registry.add<frmcapantvert>();
 }

@@ -132,6 +132,6 @@ void frmlungharmonica::cmdcalcola_Click() {
 }
 
 void registerHalfWaveDipoleWindows(FormRegistry &registry) {
-    registry.add<frmdipoli>(QStringLiteral("frmdipoli"));
-    registry.add<frmlungharmonica>(QStringLiteral("frmlungharmonica"));
+    registry.add<frmdipoli>();
+    registry.add<frmlungharmonica>();
 }

@@ -122,5 +122,5 @@ void frmhb9cv::txtfrequenza_Change() {
 }
 
 void registerHb9cvWindows(FormRegistry &registry) {
-    registry.add<frmhb9cv>(QStringLiteral("frmhb9cv"));
+    registry.add<frmhb9cv>();
 }

@@ -111,5 +111,5 @@ void frmantelicoidale::cmdcalcola_Click() {
 }
 
 void registerHelixWindows(FormRegistry &registry) {
-    registry.add<frmantelicoidale>(QStringLiteral("frmantelicoidale"));
+    registry.add<frmantelicoidale>();
 }

@@ -537,8 +537,8 @@ void frmtrappolalineare::cmdavviso_Click() {
 }
 
 void registerLoadingWindows(FormRegistry &registry) {
-    registry.add<frmcappello>(QStringLiteral("frmcappello"));
-    registry.add<frmcaricoauto>(QStringLiteral("frmcaricoauto"));
-    registry.add<frmcaricolineare>(QStringLiteral("frmcaricolineare"));
-    registry.add<frmtrappolalineare>(QStringLiteral("frmtrappolalineare"));
+    registry.add<frmcappello>();
+    registry.add<frmcaricoauto>();
+    registry.add<frmcaricolineare>();
+    registry.add<frmtrappolalineare>();
 }

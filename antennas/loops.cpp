@@ -336,7 +336,7 @@ void frmhentenna::txtfrequenza_Change() {
 }
 
 void registerLoopWindows(FormRegistry &registry) {
-    registry.add<frmdeltaloop>(QStringLiteral("frmdeltaloop"));
-    registry.add<frmlooprettangolare>(QStringLiteral("frmlooprettangolare"));
-    registry.add<frmhentenna>(QStringLiteral("frmhentenna"));
+    registry.add<frmdeltaloop>();
+    registry.add<frmlooprettangolare>();
+    registry.add<frmhentenna>();
 }

@@ -352,7 +352,7 @@ frmhelpcondensatore::frmhelpcondensatore(State &) {
 }
 
 void registerMagneticLoopWindows(FormRegistry &registry) {
-    registry.add<frmloop>(QStringLiteral("frmloop"));
-    registry.add<frminfoloop>(QStringLiteral("frminfoloop"));
-    registry.add<frmhelpcondensatore>(QStringLiteral("frmhelpcondensatore"));
+    registry.add<frmloop>();
+    registry.add<frminfoloop>();
+    registry.add<frmhelpcondensatore>();
 }

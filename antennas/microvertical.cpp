@@ -135,5 +135,5 @@ void frmantDL7PE::cmccalcola_Click() {
 }
 
 void registerMicroVerticalWindows(FormRegistry &registry) {
-    registry.add<frmantDL7PE>(QStringLiteral("frmantDL7PE"));
+    registry.add<frmantDL7PE>();
 }

@@ -128,5 +128,5 @@ void frmantennamoxon::cmdcalcola_Click() {
 }
 
 void registerMoxonWindows(FormRegistry &registry) {
-    registry.add<frmantennamoxon>(QStringLiteral("frmantennamoxon"));
+    registry.add<frmantennamoxon>();
 }

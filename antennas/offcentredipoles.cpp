@@ -236,6 +236,6 @@ void frmantg5rv::showVariant(G5rv which) {
 }
 
 void registerOffCentreDipoleWindows(FormRegistry &registry) {
-    registry.add<frmantpresacalcolata>(QStringLiteral("frmantpresacalcolata"));
-    registry.add<frmantg5rv>(QStringLiteral("frmantg5rv"));
+    registry.add<frmantpresacalcolata>();
+    registry.add<frmantg5rv>();
 }

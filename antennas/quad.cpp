@@ -230,6 +230,6 @@ void frmquad2elementi::txtfrequenza_Change() {
 }
 
 void registerQuadWindows(FormRegistry &registry) {
-    registry.add<frmloopquadrato>(QStringLiteral("frmloopquadrato"));
-    registry.add<frmquad2elementi>(QStringLiteral("frmquad2elementi"));
+    registry.add<frmloopquadrato>();
+    registry.add<frmquad2elementi>();
 }

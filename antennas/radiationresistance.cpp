@@ -241,7 +241,7 @@ void frmreteadattamento::cmdchiamabobine_Click() {
 }
 
 void registerRadiationResistanceWindows(FormRegistry &registry) {
-    registry.add<frmresradiazione>(QStringLiteral("frmresradiazione"));
-    registry.add<frmresradiazionestilo>(QStringLiteral("frmresradiazionestilo"));
-    registry.add<frmreteadattamento>(QStringLiteral("frmreteadattamento"));
+    registry.add<frmresradiazione>();
+    registry.add<frmresradiazionestilo>();
+    registry.add<frmreteadattamento>();
 }

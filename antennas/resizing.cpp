@@ -97,5 +97,5 @@ void frmridimensiona::cmdcalcola_Click() {
 }
 
 void registerResizingWindows(FormRegistry &registry) {
-    registry.add<frmridimensiona>(QStringLiteral("frmridimensiona"));
+    registry.add<frmridimensiona>();
 }

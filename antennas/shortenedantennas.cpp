@@ -396,7 +396,7 @@ void frmtrappolata::cmdchiamabobine_Click() {
 }
 
 void registerShortenedAntennaWindows(FormRegistry &registry) {
-    registry.add<frmvertaccorciata>(QStringLiteral("frmvertaccorciata"));
-    registry.add<frmAntAcc>(QStringLiteral("frmAntAcc"));
-    registry.add<frmtrappolata>(QStringLiteral("frmtrappolata"));
+    registry.add<frmvertaccorciata>();
+    registry.add<frmAntAcc>();
+    registry.add<frmtrappolata>();
 }

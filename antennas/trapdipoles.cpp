@@ -338,6 +338,6 @@ void frmmultigammaott::cmdcalcola_Click() {
 }
 
 void registerTrapDipoleWindows(FormRegistry &registry) {
-    registry.add<frmantmultigamma>(QStringLiteral("frmantmultigamma"));
-    registry.add<frmmultigammaott>(QStringLiteral("frmmultigammaott"));
+    registry.add<frmantmultigamma>();
+    registry.add<frmmultigammaott>();
 }

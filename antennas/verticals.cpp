@@ -470,9 +470,9 @@ void frmantennagap::emptyLengths() {
 }
 
 void registerVerticalWindows(FormRegistry &registry) {
-    registry.add<frmantenna58>(QStringLiteral("frmantenna58"));
-    registry.add<frmantcollineare>(QStringLiteral("frmantcollineare"));
-    registry.add<frmantennaJ>(QStringLiteral("frmantennaJ"));
-    registry.add<frmantJincorto>(QStringLiteral("frmantJincorto"));
-    registry.add<frmantennagap>(QStringLiteral("frmantennagap"));
+    registry.add<frmantenna58>();
+    registry.add<frmantcollineare>();
+    registry.add<frmantennaJ>();
+    registry.add<frmantJincorto>();
+    registry.add<frmantennagap>();
 }

@@ -139,6 +139,6 @@ frmyagi5::frmyagi5(State &state)
            {200, 200}}) {}
 
 void registerYagiWindows(FormRegistry &registry) {
-    registry.add<frmyagi3>(QStringLiteral("frmyagi3"));
-    registry.add<frmyagi5>(QStringLiteral("frmyagi5"));
+    registry.add<frmyagi3>();
+    registry.add<frmyagi5>();
 }

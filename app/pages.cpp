@@ -41,5 +41,5 @@ frmabaut::frmabaut(State &) {
 }
 
 void registerFrameWindows(FormRegistry &registry) {
-    registry.add<frmabaut>(QStringLiteral("frmabaut"));
+    registry.add<frmabaut>();
 }

@@ -417,7 +417,7 @@ void frmbobinarettangolare::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 
 void registerMultilayerWindows(FormRegistry &registry) {
-    registry.add<frmbobinamulticircolare>(QStringLiteral("frmbobinamulticircolare"));
-    registry.add<frmmultilayercoil>(QStringLiteral("frmmultilayercoil"));
-    registry.add<frmbobinarettangolare>(QStringLiteral("frmbobinarettangolare"));
+    registry.add<frmbobinamulticircolare>();
+    registry.add<frmmultilayercoil>();
+    registry.add<frmbobinarettangolare>();
 }

@@ -403,7 +403,7 @@ void frmmicrobobine::cmdchiamaawg_Click() {
 // ---------------------------------------------------------------------------
 
 void registerSingleLayerWindows(FormRegistry &registry) {
-    registry.add<frmbobine>(QStringLiteral("frmbobine"));
-    registry.add<frmawg>(QStringLiteral("frmawg"));
-    registry.add<frmmicrobobine>(QStringLiteral("frmmicrobobine"));
+    registry.add<frmbobine>();
+    registry.add<frmawg>();
+    registry.add<frmmicrobobine>();
 }

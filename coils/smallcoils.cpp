@@ -250,7 +250,7 @@ void frminduttanzafilodiritto::cmdcalcola_Click() {
 }
 
 void registerSmallCoilWindows(FormRegistry &registry) {
-    registry.add<frmbobineuhf>(QStringLiteral("frmbobineuhf"));
-    registry.add<frmbobinepiatte>(QStringLiteral("frmbobinepiatte"));
-    registry.add<frminduttanzafilodiritto>(QStringLiteral("frminduttanzafilodiritto"));
+    registry.add<frmbobineuhf>();
+    registry.add<frmbobinepiatte>();
+    registry.add<frminduttanzafilodiritto>();
 }

@@ -13,9 +13,9 @@
 #include "common/schematic.h"
 
 void registerSpiralWindows(FormRegistry &registry) {
-    registry.add<frmautorisonanza>(QStringLiteral("frmautorisonanza"));
-    registry.add<frminduttanzaspirale>(QStringLiteral("frminduttanzaspirale"));
-    registry.add<frmtrasferroxcube>(QStringLiteral("frmtrasferroxcube"));
+    registry.add<frmautorisonanza>();
+    registry.add<frminduttanzaspirale>();
+    registry.add<frmtrasferroxcube>();
 }
 
 frminduttanzaspirale::frminduttanzaspirale(State &) {

@@ -136,7 +136,7 @@ void frmamidon::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 
 void registerToroidWindows(FormRegistry &registry) {
-    registry.add<frmamidon>(QStringLiteral("frmamidon"));
-    registry.add<frmadattatoritoroidali>(QStringLiteral("frmadattatoritoroidali"));
-    registry.add<frmsintoniatoro>(QStringLiteral("frmsintoniatoro"));
+    registry.add<frmamidon>();
+    registry.add<frmadattatoritoroidali>();
+    registry.add<frmsintoniatoro>();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 
 class QEventLoop;
 class QKeyEvent;
@@ -135,11 +136,57 @@ class Form : public QWidget {
 // opens.
 void nameMissing(QWidget *inside, const QString &what);
 
+// A window's name is its class's, spelt by the compiler from the type, so
+// that a registration cannot name the window otherwise.
+namespace WindowName {
+template <class W> constexpr std::string_view signature() {
+    return __PRETTY_FUNCTION__;
+}
+// Where the type stands in the signature, measured on a type of known spelling.
+inline constexpr std::string_view probe = signature<double>();
+inline constexpr std::size_t before = probe.find("double");
+inline constexpr std::size_t after = probe.size() - before - std::string_view("double").size();
+
+constexpr std::string_view withoutAnonymousNamespace(std::string_view name) {
+    for (std::string_view prefix : {"{anonymous}::", "(anonymous namespace)::"})
+        if (name.substr(0, prefix.size()) == prefix) return name.substr(prefix.size());
+    return name;
+}
+
+template <class W> constexpr std::string_view of() {
+    constexpr std::string_view spelt = signature<W>();
+    return withoutAnonymousNamespace(spelt.substr(before, spelt.size() - before - after));
+}
+
+// Letters, digits and underscores (an accented letter is a byte above 127 in
+// UTF-8), not starting with a digit: no namespace, template or enclosing class.
+constexpr bool isPlainIdentifier(std::string_view name) {
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
+              u >= 0x80))
+            return false;
+    }
+    return true;
+}
+} // namespace WindowName
+
 class FormRegistry {
   public:
     static FormRegistry &instance();
 
-    template <class W> void add(const QString &name) {
+    // The window's name, which is its class's.
+    template <class W> static QString nameOf() {
+        constexpr std::string_view name = WindowName::of<W>();
+        static_assert(WindowName::isPlainIdentifier(name),
+                      "a window is a class of its own at namespace scope, named as the window");
+        return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    }
+
+    // Registers the window under its class's name.
+    template <class W> void add() {
+        const QString name = nameOf<W>();
         auto state = std::make_shared<typename W::State>();
         Record record;
         record.state = state;

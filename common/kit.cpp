@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPixmapCache>
 #include <clocale>
 
 namespace {
@@ -38,4 +39,13 @@ void initKit() {
     font.setFamilies(fontFamiliesFor(SansSerif));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+    // The style keeps the look of each control it paints in Qt's pixmap
+    // cache, under a key made of the control's palette. A window of its own
+    // colours gives its controls new palettes at each opening, so every
+    // opening added looks that no later one would find, some 30 KB for a
+    // window of several buttons, until the cache was full; from then on each
+    // look pushed out left its key behind for good, and memory grew for as
+    // long as the program ran. Without the cache a whole window paints in
+    // about a millisecond, a few tenths more than with it.
+    QPixmapCache::setCacheLimit(0);
 }

@@ -21,5 +21,5 @@ frmavvertenza::frmavvertenza(State &) {
 }
 
 void registerKitPages(FormRegistry &registry) {
-    registry.add<frmavvertenza>(QStringLiteral("frmavvertenza"));
+    registry.add<frmavvertenza>();
 }

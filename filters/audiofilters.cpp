@@ -154,6 +154,6 @@ frmfiltronotch::frmfiltronotch(State &) {
 }
 
 void registerAudioFilterWindows(FormRegistry &registry) {
-    registry.add<frmfiltriBF>(QStringLiteral("frmfiltriBF"));
-    registry.add<frmfiltronotch>(QStringLiteral("frmfiltronotch"));
+    registry.add<frmfiltriBF>();
+    registry.add<frmfiltronotch>();
 }

@@ -192,5 +192,5 @@ void frmpassabandakcostante::Command1_Click() {
 }
 
 void registerBandPassWindows(FormRegistry &registry) {
-    registry.add<frmpassabandakcostante>(QStringLiteral("frmpassabandakcostante"));
+    registry.add<frmpassabandakcostante>();
 }

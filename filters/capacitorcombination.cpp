@@ -177,6 +177,6 @@ void frmriduzcondensatori::cmdcalcola_Click() {
 }
 
 void registerCapacitorCombinationWindows(FormRegistry &registry) {
-    registry.add<frmcondensatori>(QStringLiteral("frmcondensatori"));
-    registry.add<frmriduzcondensatori>(QStringLiteral("frmriduzcondensatori"));
+    registry.add<frmcondensatori>();
+    registry.add<frmriduzcondensatori>();
 }

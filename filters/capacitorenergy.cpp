@@ -78,5 +78,5 @@ void frmenergiapotenziale::cmdcalcola_Click() {
 }
 
 void registerCapacitorEnergyWindows(FormRegistry &registry) {
-    registry.add<frmenergiapotenziale>(QStringLiteral("frmenergiapotenziale"));
+    registry.add<frmenergiapotenziale>();
 }

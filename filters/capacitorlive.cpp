@@ -118,6 +118,6 @@ void frmtensmincond::txtpotenza_Change() {
 }
 
 void registerLiveCapacitorWindows(FormRegistry &registry) {
-    registry.add<frmdimcirclc>(QStringLiteral("frmdimcirclc"));
-    registry.add<frmtensmincond>(QStringLiteral("frmtensmincond"));
+    registry.add<frmdimcirclc>();
+    registry.add<frmtensmincond>();
 }

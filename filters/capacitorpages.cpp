@@ -124,6 +124,6 @@ frmelettrononpolarizzati::frmelettrononpolarizzati(State &) {
 }
 
 void registerCapacitorPageWindows(FormRegistry &registry) {
-    registry.add<frmcoefftermicocondensatori>(QStringLiteral("frmcoefftermicocondensatori"));
-    registry.add<frmelettrononpolarizzati>(QStringLiteral("frmelettrononpolarizzati"));
+    registry.add<frmcoefftermicocondensatori>();
+    registry.add<frmelettrononpolarizzati>();
 }

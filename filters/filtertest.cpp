@@ -85,5 +85,5 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
 }
 
 void registerFilterTestWindows(FormRegistry &registry) {
-    registry.add<frmtestcurvafiltro>(QStringLiteral("frmtestcurvafiltro"));
+    registry.add<frmtestcurvafiltro>();
 }

@@ -195,8 +195,8 @@ void frmLL::writeResults(const PairImpedance &z) {
 }
 
 void registerTwoElementWindows(FormRegistry &registry) {
-    registry.add<frmRC>(QStringLiteral("frmRC"));
-    registry.add<frmRL>(QStringLiteral("frmRL"));
-    registry.add<frmLC>(QStringLiteral("frmLC"));
-    registry.add<frmLL>(QStringLiteral("frmLL"));
+    registry.add<frmRC>();
+    registry.add<frmRL>();
+    registry.add<frmLC>();
+    registry.add<frmLL>();
 }

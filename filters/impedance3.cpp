@@ -194,8 +194,8 @@ void frmRLR::writeResults(const CircuitImpedance &z) {
 }
 
 void registerThreeElementWindows(FormRegistry &registry) {
-    registry.add<frmRLCserie>(QStringLiteral("frmRLCserie"));
-    registry.add<frmRLCparallelo>(QStringLiteral("frmRLCparallelo"));
-    registry.add<frmRLC>(QStringLiteral("frmRLC"));
-    registry.add<frmRLR>(QStringLiteral("frmRLR"));
+    registry.add<frmRLCserie>();
+    registry.add<frmRLCparallelo>();
+    registry.add<frmRLC>();
+    registry.add<frmRLR>();
 }

@@ -314,7 +314,7 @@ void frmpassabanda::Command2_Click() {
 }
 
 void registerLcFilterWindows(FormRegistry &registry) {
-    registry.add<frmpassabasso>(QStringLiteral("frmpassabasso"));
-    registry.add<frmpassaalto>(QStringLiteral("frmpassaalto"));
-    registry.add<frmpassabanda>(QStringLiteral("frmpassabanda"));
+    registry.add<frmpassabasso>();
+    registry.add<frmpassaalto>();
+    registry.add<frmpassabanda>();
 }

@@ -204,5 +204,5 @@ void frmadattatoriLC::cmdchiamabobine_Click() {
 }
 
 void registerLcMatchingWindows(FormRegistry &registry) {
-    registry.add<frmadattatoriLC>(QStringLiteral("frmadattatoriLC"));
+    registry.add<frmadattatoriLC>();
 }

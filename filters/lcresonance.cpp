@@ -83,5 +83,5 @@ void frmrisonanza::cmdchiamabobine_Click() {
 }
 
 void registerResonanceWindows(FormRegistry &registry) {
-    registry.add<frmrisonanza>(QStringLiteral("frmrisonanza"));
+    registry.add<frmrisonanza>();
 }

@@ -245,6 +245,6 @@ void frmimpcapserie::cmdcalcola_Click() {
 }
 
 void registerLossyLcWindows(FormRegistry &registry) {
-    registry.add<frmimpcapparallelo>(QStringLiteral("frmimpcapparallelo"));
-    registry.add<frmimpcapserie>(QStringLiteral("frmimpcapserie"));
+    registry.add<frmimpcapparallelo>();
+    registry.add<frmimpcapserie>();
 }

@@ -103,5 +103,5 @@ void frmpassabasso2::cmdstampa_Click() {
 }
 
 void registerLowPass2Windows(FormRegistry &registry) {
-    registry.add<frmpassabasso2>(QStringLiteral("frmpassabasso2"));
+    registry.add<frmpassabasso2>();
 }

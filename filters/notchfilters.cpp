@@ -165,6 +165,6 @@ void NotchWindow::cmdchiamabobine_Click() {
 }
 
 void registerNotchFilterWindows(FormRegistry &registry) {
-    registry.add<frmnotchaf>(QStringLiteral("frmnotchaf"));
-    registry.add<frmnotchbf>(QStringLiteral("frmnotchbf"));
+    registry.add<frmnotchaf>();
+    registry.add<frmnotchbf>();
 }

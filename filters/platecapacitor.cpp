@@ -119,5 +119,5 @@ void frmcostruzionecondensatori::cmdcalcola_Click() {
 }
 
 void registerPlateCapacitorWindows(FormRegistry &registry) {
-    registry.add<frmcostruzionecondensatori>(QStringLiteral("frmcostruzionecondensatori"));
+    registry.add<frmcostruzionecondensatori>();
 }

@@ -87,5 +87,5 @@ void frmreattanza::cmdchiamabobine_Click() {
 }
 
 void registerReactanceWindows(FormRegistry &registry) {
-    registry.add<frmreattanza>(QStringLiteral("frmreattanza"));
+    registry.add<frmreattanza>();
 }

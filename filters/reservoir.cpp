@@ -166,5 +166,5 @@ void frmripple::cmdcalcola_Click() {
 }
 
 void registerReservoirWindows(FormRegistry &registry) {
-    registry.add<frmripple>(QStringLiteral("frmripple"));
+    registry.add<frmripple>();
 }

@@ -254,6 +254,6 @@ void frmfattoreQ::cmdcalcola_Click() {
 }
 
 void registerResonantQWindows(FormRegistry &registry) {
-    registry.add<frmimprisonanza>(QStringLiteral("frmimprisonanza"));
-    registry.add<frmfattoreQ>(QStringLiteral("frmfattoreQ"));
+    registry.add<frmimprisonanza>();
+    registry.add<frmfattoreQ>();
 }

@@ -120,5 +120,5 @@ void frmCircuitiRLC::cmdcalcola_Click() {
 }
 
 void registerRlcImpedanceWindows(FormRegistry &registry) {
-    registry.add<frmCircuitiRLC>(QStringLiteral("frmCircuitiRLC"));
+    registry.add<frmCircuitiRLC>();
 }

@@ -303,7 +303,7 @@ void frmesempiocostempo::cmdcalcola_Click() {
 }
 
 void registerTimeConstantWindows(FormRegistry &registry) {
-    registry.add<frmcostantetemporc>(QStringLiteral("frmcostantetemporc"));
-    registry.add<frmcostantetemporl>(QStringLiteral("frmcostantetemporl"));
-    registry.add<frmesempiocostempo>(QStringLiteral("frmesempiocostempo"));
+    registry.add<frmcostantetemporc>();
+    registry.add<frmcostantetemporl>();
+    registry.add<frmesempiocostempo>();
 }

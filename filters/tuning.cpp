@@ -132,5 +132,5 @@ void frmvalinduttanza::cmdchiamatoroidi_Click() {
 }
 
 void registerTuningWindows(FormRegistry &registry) {
-    registry.add<frmvalinduttanza>(QStringLiteral("frmvalinduttanza"));
+    registry.add<frmvalinduttanza>();
 }

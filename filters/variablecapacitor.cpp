@@ -74,5 +74,5 @@ void frmtuningrange::cmdcalcola_Click() {
 }
 
 void registerVariableCapacitorWindows(FormRegistry &registry) {
-    registry.add<frmtuningrange>(QStringLiteral("frmtuningrange"));
+    registry.add<frmtuningrange>();
 }

@@ -10,7 +10,7 @@
 #include "common/messages.h"
 
 void registerAlternatingCurrentWindows(FormRegistry &registry) {
-    registry.add<frmcorralternata>(QStringLiteral("frmcorralternata"));
+    registry.add<frmcorralternata>();
 }
 
 frmcorralternata::frmcorralternata(State &) {

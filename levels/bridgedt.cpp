@@ -92,5 +92,5 @@ void frmretiaTponte::cmdcalcola_Click() {
 }
 
 void registerBridgedTWindows(FormRegistry &registry) {
-    registry.add<frmretiaTponte>(QStringLiteral("frmretiaTponte"));
+    registry.add<frmretiaTponte>();
 }

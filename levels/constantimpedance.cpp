@@ -155,5 +155,5 @@ void frmattimpcost::cmdcalcola_Click() {
 }
 
 void registerConstantImpedanceWindows(FormRegistry &registry) {
-    registry.add<frmattimpcost>(QStringLiteral("frmattimpcost"));
+    registry.add<frmattimpcost>();
 }

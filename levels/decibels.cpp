@@ -226,5 +226,5 @@ void frmdB::emptyExample() {
 }
 
 void registerDecibelWindows(FormRegistry &registry) {
-    registry.add<frmdB>(QStringLiteral("frmdB"));
+    registry.add<frmdB>();
 }

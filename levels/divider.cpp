@@ -11,7 +11,7 @@
 #include "levels/levellooks.h"
 
 void registerDividerWindows(FormRegistry &registry) {
-    registry.add<frmpartitori>(QStringLiteral("frmpartitori"));
+    registry.add<frmpartitori>();
 }
 
 frmpartitori::frmpartitori(State &) {

@@ -130,6 +130,6 @@ void frmsegnaligenerica::cmdcalcola_Click() {
 }
 
 void registerFieldStrengthWindows(FormRegistry &registry) {
-    registry.add<frmsegnalidipolo>(QStringLiteral("frmsegnalidipolo"));
-    registry.add<frmsegnaligenerica>(QStringLiteral("frmsegnaligenerica"));
+    registry.add<frmsegnalidipolo>();
+    registry.add<frmsegnaligenerica>();
 }

@@ -9,7 +9,7 @@
 #include "common/messages.h"
 
 void registerInternalResistanceWindows(FormRegistry &registry) {
-    registry.add<frmresgeneratore>(QStringLiteral("frmresgeneratore"));
+    registry.add<frmresgeneratore>();
 }
 
 frmresgeneratore::frmresgeneratore(State &) {

@@ -30,7 +30,7 @@ const ColourTexts colours[] = {
 } // namespace
 
 void registerLedResistorWindows(FormRegistry &registry) {
-    registry.add<frmled>(QStringLiteral("frmled"));
+    registry.add<frmled>();
 }
 
 frmled::frmled(State &state) : st(state) {

@@ -3,7 +3,7 @@
 #include "levels/zener.h"
 
 void registerLevelWindows(FormRegistry &registry) {
-    registry.add<frmreszener>(QStringLiteral("frmreszener"));
+    registry.add<frmreszener>();
     registerOhmsLawWindows(registry);
     registerRmsVoltageWindows(registry);
     registerAlternatingCurrentWindows(registry);

@@ -85,6 +85,6 @@ void frmattenuazionetratta::cmdcalcola_Click() {
 }
 
 void registerLineOfSightWindows(FormRegistry &registry) {
-    registry.add<frmondadiretta>(QStringLiteral("frmondadiretta"));
-    registry.add<frmattenuazionetratta>(QStringLiteral("frmattenuazionetratta"));
+    registry.add<frmondadiretta>();
+    registry.add<frmattenuazionetratta>();
 }

@@ -95,6 +95,6 @@ void LPadWindow::cmdcalcola_Click() {
 }
 
 void registerLPadWindows(FormRegistry &registry) {
-    registry.add<frmretiadL>(QStringLiteral("frmretiadL"));
-    registry.add<frmretiadLbilanciata>(QStringLiteral("frmretiadLbilanciata"));
+    registry.add<frmretiadL>();
+    registry.add<frmretiadLbilanciata>();
 }

@@ -10,8 +10,8 @@
 #include <cmath>
 
 void registerMeasurementPageWindows(FormRegistry &registry) {
-    registry.add<frmresiststrumento>(QStringLiteral("frmresiststrumento"));
-    registry.add<frmsondecc>(QStringLiteral("frmsondecc"));
+    registry.add<frmresiststrumento>();
+    registry.add<frmsondecc>();
 }
 
 namespace {

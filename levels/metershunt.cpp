@@ -9,8 +9,8 @@
 #include "common/messages.h"
 
 void registerMeterShuntWindows(FormRegistry &registry) {
-    registry.add<frmshunt>(QStringLiteral("frmshunt"));
-    registry.add<frmvoltmetro>(QStringLiteral("frmvoltmetro"));
+    registry.add<frmshunt>();
+    registry.add<frmvoltmetro>();
 }
 
 namespace {

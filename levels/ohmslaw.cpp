@@ -29,7 +29,7 @@ const CaseTexts cases[] = {
 } // namespace
 
 void registerOhmsLawWindows(FormRegistry &registry) {
-    registry.add<frmleggediohm>(QStringLiteral("frmleggediohm"));
+    registry.add<frmleggediohm>();
 }
 
 frmleggediohm::frmleggediohm(State &) {

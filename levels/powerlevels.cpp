@@ -321,7 +321,7 @@ void frmvoltwatt::cmdcalcola_Click() {
 }
 
 void registerPowerLevelWindows(FormRegistry &registry) {
-    registry.add<frmdBW>(QStringLiteral("frmdBW"));
-    registry.add<frmdBmicrovolt>(QStringLiteral("frmdBmicrovolt"));
-    registry.add<frmvoltwatt>(QStringLiteral("frmvoltwatt"));
+    registry.add<frmdBW>();
+    registry.add<frmdBmicrovolt>();
+    registry.add<frmvoltwatt>();
 }

@@ -89,5 +89,5 @@ void frmERP::cmdcalcola_Click() {
 }
 
 void registerRadiatedPowerWindows(FormRegistry &registry) {
-    registry.add<frmERP>(QStringLiteral("frmERP"));
+    registry.add<frmERP>();
 }

@@ -10,7 +10,7 @@
 #include "common/schematic.h"
 
 void registerResistorCombinationWindows(FormRegistry &registry) {
-    registry.add<frmresistenze>(QStringLiteral("frmresistenze"));
+    registry.add<frmresistenze>();
 }
 
 namespace {

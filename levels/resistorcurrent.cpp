@@ -20,7 +20,7 @@ const QString ratingCaptions[] = {
 } // namespace
 
 void registerResistorCurrentWindows(FormRegistry &registry) {
-    registry.add<frmcorresistenza>(QStringLiteral("frmcorresistenza"));
+    registry.add<frmcorresistenza>();
 }
 
 frmcorresistenza::frmcorresistenza(State &) {

@@ -11,7 +11,7 @@
 #include <cmath>
 
 void registerRmsVoltageWindows(FormRegistry &registry) {
-    registry.add<frmvolt>(QStringLiteral("frmvolt"));
+    registry.add<frmvolt>();
 }
 
 namespace {

@@ -96,6 +96,6 @@ frmsmetervhf::frmsmetervhf(State &) {
 }
 
 void registerSMeterWindows(FormRegistry &registry) {
-    registry.add<frmsmeterhf>(QStringLiteral("frmsmeterhf"));
-    registry.add<frmsmetervhf>(QStringLiteral("frmsmetervhf"));
+    registry.add<frmsmeterhf>();
+    registry.add<frmsmetervhf>();
 }

@@ -160,6 +160,6 @@ void TPiPadWindow::cmdcalcola_Click() {
 }
 
 void registerTPiPadWindows(FormRegistry &registry) {
-    registry.add<frmretiaTePgreco>(QStringLiteral("frmretiaTePgreco"));
-    registry.add<frmretiaTePgrecobilanciate>(QStringLiteral("frmretiaTePgrecobilanciate"));
+    registry.add<frmretiaTePgreco>();
+    registry.add<frmretiaTePgrecobilanciate>();
 }

@@ -10,7 +10,7 @@
 #include "levels/levellooks.h"
 
 void registerVoltageDoublerWindows(FormRegistry &registry) {
-    registry.add<frmduplicatori>(QStringLiteral("frmduplicatori"));
+    registry.add<frmduplicatori>();
 }
 
 namespace {

@@ -10,8 +10,8 @@
 #include "common/messages.h"
 
 void registerWireResistanceWindows(FormRegistry &registry) {
-    registry.add<frmresistenzakm>(QStringLiteral("frmresistenzakm"));
-    registry.add<frmresistenzarf>(QStringLiteral("frmresistenzarf"));
+    registry.add<frmresistenzakm>();
+    registry.add<frmresistenzarf>();
 }
 
 // ---------------------------------------------------------------------------

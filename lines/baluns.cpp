@@ -274,7 +274,7 @@ frmbaluninaria::frmbaluninaria(State &) {
 }
 
 void registerBalunWindows(FormRegistry &registry) {
-    registry.add<frmBalunUnUn>(QStringLiteral("frmBalunUnUn"));
-    registry.add<frmbalunchoke>(QStringLiteral("frmbalunchoke"));
-    registry.add<frmbaluninaria>(QStringLiteral("frmbaluninaria"));
+    registry.add<frmBalunUnUn>();
+    registry.add<frmbalunchoke>();
+    registry.add<frmbaluninaria>();
 }

@@ -89,5 +89,5 @@ void frmcaviRG::Combo1_Click() {
 }
 
 void registerCableCatalogueWindows(FormRegistry &registry) {
-    registry.add<frmcaviRG>(QStringLiteral("frmcaviRG"));
+    registry.add<frmcaviRG>();
 }

@@ -167,6 +167,6 @@ void frmgradi::cmdcalcola_Click() {
 }
 
 void registerElectricalLengthWindows(FormRegistry &registry) {
-    registry.add<frmlungelettrica>(QStringLiteral("frmlungelettrica"));
-    registry.add<frmgradi>(QStringLiteral("frmgradi"));
+    registry.add<frmlungelettrica>();
+    registry.add<frmgradi>();
 }

@@ -245,6 +245,6 @@ void frmhairpin::cmdcalcola_Click() {
 }
 
 void registerGammaHairpinWindows(FormRegistry &registry) {
-    registry.add<frmgammamatch>(QStringLiteral("frmgammamatch"));
-    registry.add<frmhairpin>(QStringLiteral("frmhairpin"));
+    registry.add<frmgammamatch>();
+    registry.add<frmhairpin>();
 }

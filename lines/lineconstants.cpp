@@ -306,8 +306,8 @@ void frmlineabifilare::cmdcalcola_Click() {
 }
 
 void registerLineConstantWindows(FormRegistry &registry) {
-    registry.add<frmimpedenza>(QStringLiteral("frmimpedenza"));
-    registry.add<frmlineaunifilare>(QStringLiteral("frmlineaunifilare"));
-    registry.add<frmfiloverticale>(QStringLiteral("frmfiloverticale"));
-    registry.add<frmlineabifilare>(QStringLiteral("frmlineabifilare"));
+    registry.add<frmimpedenza>();
+    registry.add<frmlineaunifilare>();
+    registry.add<frmfiloverticale>();
+    registry.add<frmlineabifilare>();
 }

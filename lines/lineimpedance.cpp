@@ -248,11 +248,11 @@ frmstrip::frmstrip(State &)
                            {{Verdict::TooSmall, QStringLiteral("S > =  10 d ")}}}) {}
 
 void registerLineImpedanceWindows(FormRegistry &registry) {
-    registry.add<frmbifilareaperta>(QStringLiteral("frmbifilareaperta"));
-    registry.add<frmbifilareterra>(QStringLiteral("frmbifilareterra"));
-    registry.add<frmbilanciataduepiani>(QStringLiteral("frmbilanciataduepiani"));
-    registry.add<frmbilanciataschermata>(QStringLiteral("frmbilanciataschermata"));
-    registry.add<frmguidachiusa>(QStringLiteral("frmguidachiusa"));
-    registry.add<frmsingoladuepiani>(QStringLiteral("frmsingoladuepiani"));
-    registry.add<frmstrip>(QStringLiteral("frmstrip"));
+    registry.add<frmbifilareaperta>();
+    registry.add<frmbifilareterra>();
+    registry.add<frmbilanciataduepiani>();
+    registry.add<frmbilanciataschermata>();
+    registry.add<frmguidachiusa>();
+    registry.add<frmsingoladuepiani>();
+    registry.add<frmstrip>();
 }

@@ -575,8 +575,8 @@ void CoaxBalun::cmdchiamacavi_Click() {
 }
 
 void registerQuarterWaveWindows(FormRegistry &registry) {
-    registry.add<frmadattatori>(QStringLiteral("frmadattatori"));
-    registry.add<frmesempiadattatori>(QStringLiteral("frmesempiadattatori"));
-    registry.add<frmbaluncoax1quarto>(QStringLiteral("frmbaluncoax1quarto"));
-    registry.add<frmbaluncoax3quarti>(QStringLiteral("frmbaluncoax3quarti"));
+    registry.add<frmadattatori>();
+    registry.add<frmesempiadattatori>();
+    registry.add<frmbaluncoax1quarto>();
+    registry.add<frmbaluncoax3quarti>();
 }

@@ -77,5 +77,5 @@ void frmros::txtros_Change() {
 }
 
 void registerSwrWindows(FormRegistry &registry) {
-    registry.add<frmros>(QStringLiteral("frmros"));
+    registry.add<frmros>();
 }

@@ -152,5 +152,5 @@ void frmtrasformatubi::cmdcalcola1_Click() {
 }
 
 void registerTubeTransformerWindows(FormRegistry &registry) {
-    registry.add<frmtrasformatubi>(QStringLiteral("frmtrasformatubi"));
+    registry.add<frmtrasformatubi>();
 }

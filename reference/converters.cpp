@@ -230,9 +230,9 @@ void frmpenetrazione::txtfr_Change() {
 }
 
 void registerConverterWindows(FormRegistry &registry) {
-    registry.add<frmradianti>(QStringLiteral("frmradianti"));
-    registry.add<frmtemperatura>(QStringLiteral("frmtemperatura"));
-    registry.add<frmmils>(QStringLiteral("frmmils"));
-    registry.add<frmfrequenzametri>(QStringLiteral("frmfrequenzametri"));
-    registry.add<frmpenetrazione>(QStringLiteral("frmpenetrazione"));
+    registry.add<frmradianti>();
+    registry.add<frmtemperatura>();
+    registry.add<frmmils>();
+    registry.add<frmfrequenzametri>();
+    registry.add<frmpenetrazione>();
 }

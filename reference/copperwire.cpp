@@ -121,6 +121,6 @@ void frmsezione::txtinput_Change() {
 }
 
 void registerCopperWireWindows(FormRegistry &registry) {
-    registry.add<frmlunghezzafilo>(QStringLiteral("frmlunghezzafilo"));
-    registry.add<frmsezione>(QStringLiteral("frmsezione"));
+    registry.add<frmlunghezzafilo>();
+    registry.add<frmsezione>();
 }

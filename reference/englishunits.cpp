@@ -185,6 +185,6 @@ void frmaltreconversioni::txtinput_Change() {
 }
 
 void registerEnglishUnitWindows(FormRegistry &registry) {
-    registry.add<frmmisureinglesi>(QStringLiteral("frmmisureinglesi"));
-    registry.add<frmaltreconversioni>(QStringLiteral("frmaltreconversioni"));
+    registry.add<frmmisureinglesi>();
+    registry.add<frmaltreconversioni>();
 }

@@ -127,6 +127,6 @@ void frmwwl::cmdcalcola_Click() {
 }
 
 void registerLocatorWindows(FormRegistry &registry) {
-    registry.add<frmcoordinate>(QStringLiteral("frmcoordinate"));
-    registry.add<frmwwl>(QStringLiteral("frmwwl"));
+    registry.add<frmcoordinate>();
+    registry.add<frmwwl>();
 }

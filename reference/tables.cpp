@@ -30,7 +30,7 @@ frmpeso::frmpeso(State &)
     : ListPage(QStringLiteral("Peso specifico in Kg./dm3"), 4935, 1815, QStringLiteral("cbopeso"),
                specificWeights, true, QStringLiteral("ALLUMINIO = 2.70")) {}
 
-frmresistivita::frmresistivita(State &)
+frmresistività::frmresistività(State &)
     : ListPage(QStringLiteral("Resistivit\u00e0 di alcuni metalli in microhm-cm"), 4935, 1815,
                QStringLiteral("cboresistivit\u00e0"), resistivities, true,
                QStringLiteral("ACCIAIO = da 10 a 16")) {}
@@ -211,10 +211,10 @@ frmdizionario::frmdizionario(State &) {
 }
 
 void registerTableWindows(FormRegistry &registry) {
-    registry.add<frmpeso>(QStringLiteral("frmpeso"));
-    registry.add<frmresistivita>(QStringLiteral("frmresistivit\u00e0"));
-    registry.add<frmddpcontatto>(QStringLiteral("frmddpcontatto"));
-    registry.add<frmprefissi>(QStringLiteral("frmprefissi"));
-    registry.add<frmconduttori>(QStringLiteral("frmconduttori"));
-    registry.add<frmdizionario>(QStringLiteral("frmdizionario"));
+    registry.add<frmpeso>();
+    registry.add<frmresistività>();
+    registry.add<frmddpcontatto>();
+    registry.add<frmprefissi>();
+    registry.add<frmconduttori>();
+    registry.add<frmdizionario>();
 }

@@ -24,9 +24,9 @@ class frmpeso : public ListPage {
     explicit frmpeso(State &state);
 };
 
-class frmresistivita : public ListPage {
+class frmresistività : public ListPage {
   public:
-    explicit frmresistivita(State &state);
+    explicit frmresistività(State &state);
 };
 
 class frmddpcontatto : public ListPage {

@@ -7,6 +7,7 @@
 // named after the file (build/tst_zener) beside the executable, and the
 // program runs the entry of the name it was started by.
 #include <QtTest>
+#include <type_traits>
 
 using TestEntry = int (*)(int argc, char **argv);
 // Registers the entry of the test file `sourceFile` (its __FILE__), under the
@@ -16,21 +17,37 @@ bool registerTestProgram(const char *sourceFile, TestEntry entry);
 // for a test that starts itself again as a child.
 QString thisTestProgram();
 
-#define BT_TEST_ENTRY(TestObject, ...)                                                                       \
-    static int run##TestObject(int argc, char *argv[]) {                                                     \
-        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                   \
-        __VA_ARGS__                                                                                          \
-        TestObject tc;                                                                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                                \
-    }                                                                                                        \
+namespace TestProgram {
+// Stands for "no application object" in an entry that wants none.
+struct NoApplication {};
+
+// Runs the test class as QtTest's own main() would: the class's initMain()
+// first, where it has one (set-up before any application object exists),
+// then the application object of the kind the entry names, then the tests.
+template <class TestObject, class Application> int run(int argc, char **argv) {
+    if constexpr (requires { TestObject::initMain(); }) TestObject::initMain();
+    if constexpr (std::is_same_v<Application, NoApplication>) {
+        TestObject tc;
+        return QTest::qExec(&tc, argc, argv);
+    } else {
+        Application app(argc, argv);
+        // Fonts and layouts measured at 96 dpi whatever the screen says, as
+        // QtTest's entries do.
+        app.setAttribute(Qt::AA_Use96Dpi, true);
+        TestObject tc;
+        return QTest::qExec(&tc, argc, argv);
+    }
+}
+} // namespace TestProgram
+
+#define BT_TEST_ENTRY(TestObject, Application)                                                               \
     [[maybe_unused]] static const bool registered##TestObject =                                              \
-        registerTestProgram(__FILE__, run##TestObject);
+        registerTestProgram(__FILE__, TestProgram::run<TestObject, Application>);
 
 // QtTest's QTEST_MAIN, QTEST_GUILESS_MAIN and QTEST_APPLESS_MAIN, as entries.
-#define TEST_MAIN(TestObject) BT_TEST_ENTRY(TestObject, QTEST_MAIN_SETUP())
-#define TEST_GUILESS_MAIN(TestObject) BT_TEST_ENTRY(TestObject, QTEST_QAPP_SETUP(QCoreApplication))
-#define TEST_APPLESS_MAIN(TestObject) BT_TEST_ENTRY(TestObject)
+#define TEST_MAIN(TestObject) BT_TEST_ENTRY(TestObject, QApplication)
+#define TEST_GUILESS_MAIN(TestObject) BT_TEST_ENTRY(TestObject, QCoreApplication)
+#define TEST_APPLESS_MAIN(TestObject) BT_TEST_ENTRY(TestObject, TestProgram::NoApplication)
 // A program with a main of its own: `function` takes main's arguments.
 #define TEST_OWN_MAIN(function)                                                                              \
     [[maybe_unused]] static const bool registered##function = registerTestProgram(__FILE__, function);

@@ -300,10 +300,10 @@ class TestForms : public QObject {
 
     void initTestCase() {
         setUpProgram();
-        FormRegistry::instance().add<frmprova>("frmprova");
-        FormRegistry::instance().add<frmsemplice>("frmsemplice");
-        FormRegistry::instance().add<frmrisultati>("frmrisultati");
-        FormRegistry::instance().add<frmrotta>("frmrotta");
+        FormRegistry::instance().add<frmprova>();
+        FormRegistry::instance().add<frmsemplice>();
+        FormRegistry::instance().add<frmrisultati>();
+        FormRegistry::instance().add<frmrotta>();
         QApplication::setQuitOnLastWindowClosed(false);
     }
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }

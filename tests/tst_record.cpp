@@ -17,6 +17,7 @@
 #include "app/menutable.h"
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -339,18 +340,12 @@ QStringList differencesFromRecord(const Record &record, const Record &now) {
 
 } // namespace
 
-class TestRecord : public QObject {
+class TestRecord : public WindowTestCase {
     Q_OBJECT
 
     AlertRecorder alerts;
 
   private slots:
-    void initTestCase() {
-        setUpProgram();
-        QApplication::setQuitOnLastWindowClosed(false);
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    }
-
     // The program shows what the record says, every difference told at once.
     void programMatchesTheRecord() {
         const Record record = readRecord(recordPath);
@@ -492,7 +487,6 @@ static int runRecordTests(int argc, char **argv) {
         return gaps.isEmpty() ? 0 : 1;
     }
     TestRecord test;
-    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
 TEST_OWN_MAIN(runRecordTests)

@@ -9,6 +9,7 @@
 #include "keyboardchecks.h"
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -114,22 +115,19 @@ QSize printedImageSize(const QByteArray &pdf) {
 
 } // namespace
 
-class TestSmallScreen : public QObject {
+class TestSmallScreen : public WindowTestCase {
     Q_OBJECT
 
     AlertRecorder alerts;
     QJsonObject large;
 
-  private slots:
-    void initTestCase() {
-        setUpProgram();
-        QApplication::setQuitOnLastWindowClosed(false);
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    void afterSetUp() override {
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().height() < 1080);
         large = openingsOnALargeScreen();
         QVERIFY2(large.size() == windowsOfSlice().size(), "the large screen's record");
     }
-    void cleanup() { closeAllForms(); }
+
+  private slots:
 
     void everyControlWithinReach_data() { everyWindowOfSlice(); }
     void everyControlWithinReach() {
@@ -410,7 +408,6 @@ static int runSmallScreenTests(int argc, char **argv) {
         return 0;
     }
     TestSmallScreen test;
-    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
 TEST_OWN_MAIN(runSmallScreenTests)

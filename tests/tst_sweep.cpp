@@ -101,13 +101,6 @@ QString classNameOf(const Form *form) {
     return out;
 }
 
-QString withoutAccents(const QString &name) {
-    QString out;
-    for (const QChar c : name.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing) out += c;
-    return out;
-}
-
 const QStringList inputs = {"",     "0",      "1",     "12",   "-5",     "0.001", "1e300", "-1e300",
                             "abc",  "12,5",   "99999", "3.3",  "1e-300", "80",    "81",    "-6090",
                             "0.5",  "100000", "7",     "2.5",  "-0.5",   ".",     "-",     "32767",
@@ -161,11 +154,9 @@ class TestSweep : public WindowTestCase {
 
     AlertRecorder alerts; // message boxes are taken, not shown
 
+    void afterEachTest() override { QVERIFY(!QApplication::activeModalWidget()); }
+
   private slots:
-    void cleanup() {
-        closeAllForms();
-        QVERIFY(!QApplication::activeModalWidget());
-    }
 
     void menuLeavesOpenTheirWindowsInTheirMode() {
         if (!firstSlice()) QSKIP("the first slice checks the menu");
@@ -276,9 +267,8 @@ class TestSweep : public WindowTestCase {
                 Form *f = FormRegistry::instance().openInstance(name);
                 QVERIFY2(f && f->isVisible(), qPrintable(name));
                 QCOMPARE(f->objectName(), name);
-                // The name a window is registered under is its class's (an
-                // accent in the name is the plain letter in the class's).
-                QCOMPARE(classNameOf(f), withoutAccents(name));
+                // The name a window is registered under is its class's.
+                QCOMPARE(classNameOf(f), name);
                 QVERIFY2(!f->windowTitle().isEmpty(), qPrintable(name));
                 // A screen large enough shows every window as designed, without scrolling.
                 QVERIFY2(!f->scrollArea(), qPrintable(name));

@@ -35,9 +35,9 @@ QString readSource(const QString &path) {
     return text;
 }
 
-// The names a source registers its windows under.
+// The windows a source registers, by their class names.
 QStringList registeredIn(const QString &text) {
-    static const QRegularExpression add(QStringLiteral("add<\\w+>\\((?:QStringLiteral\\()?\"([^\"]+)\""));
+    static const QRegularExpression add(QStringLiteral("add<([^<>:\\s]+)>\\(\\)"));
     QStringList names;
     for (auto m = add.globalMatch(text); m.hasNext();)
         names << m.next().captured(1);
