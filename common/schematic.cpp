@@ -161,6 +161,9 @@ bool sameCoordinate(double a, double b) {
 void fillDevicePixels(QPainter &p, const QRectF &area, const QBrush &brush) {
     p.save();
     p.resetTransform();
+    // The area is whole pixels already: filled as such, without the
+    // antialiasing rasteriser.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(p.deviceTransform().inverted().mapRect(area), brush);
     p.restore();
 }
