@@ -523,7 +523,14 @@ QPoint Schematic::coaxShell(QPoint centre, Qt::Edge edge) {
 
 namespace {
 constexpr int HopRadius = 75;
+// A hop's half circle, centred on the crossing as the grid lays the lead
+// through it, so that both its ends rest on the lead's band.
+void drawHop(QPainter &p, QPoint crossing, int startDegrees, int spanDegrees) {
+    const QPointF centre = gridPoint(p, crossing);
+    p.drawArc(QRectF(centre - QPointF(HopRadius, HopRadius), QSizeF(2 * HopRadius, 2 * HopRadius)),
+              startDegrees * 16, spanDegrees * 16);
 }
+} // namespace
 
 Schematic &Schematic::hoppingLead(int x1, int x2, int y, std::initializer_list<int> over) {
     if (x1 > x2) std::swap(x1, x2);
@@ -536,8 +543,8 @@ Schematic &Schematic::hoppingLead(int x1, int x2, int y, std::initializer_list<i
     ++m_quiet;
     int from = x1;
     for (const int x : over) {
-        line(from, y, x - HopRadius, y)
-            .arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 0, 180);
+        line(from, y, x - HopRadius, y);
+        add([crossing = QPoint(x, y)](QPainter &p) { drawHop(p, crossing, 0, 180); });
         from = x + HopRadius;
     }
     line(from, y, x2, y);
@@ -556,8 +563,8 @@ Schematic &Schematic::hoppingLeadDown(int x, int y1, int y2, std::initializer_li
     ++m_quiet;
     int from = y1;
     for (const int y : over) {
-        line(x, from, x, y - HopRadius)
-            .arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 90, -180);
+        line(x, from, x, y - HopRadius);
+        add([crossing = QPoint(x, y)](QPainter &p) { drawHop(p, crossing, 90, -180); });
         from = y + HopRadius;
     }
     line(x, from, x, y2);
@@ -575,7 +582,7 @@ Schematic &Schematic::hoppingCross(QPoint c, int half) {
     ++m_quiet;
     line(c.x() - half, c.y() - half, c.x() + half, c.y() + half)
         .line(c.x() + half, c.y() - half, c.x() + off, c.y() - off)
-        .arc(c.x() - HopRadius, c.y() - HopRadius, 2 * HopRadius, 2 * HopRadius, 45, 180)
+        .add([c](QPainter &p) { drawHop(p, c, 45, 180); })
         .line(c.x() - off, c.y() + off, c.x() - half, c.y() + half);
     --m_quiet;
     return *this;
