@@ -37,8 +37,10 @@ Schematic &Schematic::add(std::function<void(QPainter &)> step) {
         if (m_penScale == 1) {
             p.setPen(pen);
         } else {
+            // Whole device pixels, so that a straight lead is as wide as the
+            // diagonals and curves that meet it.
             QPen scaled = pen;
-            scaled.setWidthF(pen.widthF() * m_penScale);
+            scaled.setWidthF(std::max(1.0, std::round(std::max(1.0, pen.widthF()) * m_penScale)));
             p.setPen(scaled);
         }
         p.setBrush(brush);
@@ -115,9 +117,132 @@ Schematic &Schematic::fill(const QColor &colour) {
     return *this;
 }
 
+namespace {
+// Straight leads lie on the pixel grid of the device painted on, whatever the
+// screen's scale: a lead of an n-pixel pen inks n whole rows (or columns),
+// not n + 1 half-inked ones, and every straight stroke of the same width
+// that runs along, meets or ends on it (another lead, a symbol's own lead,
+// the edge of a box) is laid on the same band. Diagonals stay antialiased,
+// their ends moved onto the same grid; curves and dots stay antialiased
+// where they are, and a lead's band always overlaps its exact line, so they
+// still meet it.
+
+// The pen's width in whole device pixels, at least one.
+int inkPixels(const QPainter &p) {
+    return std::max(1, int(std::lround(p.pen().widthF())));
+}
+
+// The centre of the band of `width` whole pixels for a line at the device
+// coordinate `c`. An odd width is centred on the pixel that holds c, as the
+// twips of a window round to its pixels (px()); an even width on the pixel
+// edge nearest to c, so that its band holds the odd one's. Coordinates a
+// hair either side of a whole pixel take the same band.
+double gridCoordinate(double c, int width) {
+    const double toNearest = width % 2 ? 1.0 : 0.5;
+    return std::floor(c - width / 2.0 + toNearest + 1e-6) + width / 2.0;
+}
+
+QPointF onGrid(QPointF c, int width) {
+    return {gridCoordinate(c.x(), width), gridCoordinate(c.y(), width)};
+}
+
+// `at`, in the painter's coordinates, moved onto the grid of its pen: where
+// a diagonal starts or ends on a lead, it meets the lead's band in the middle.
+QPointF gridPoint(const QPainter &p, QPointF at) {
+    const QTransform &device = p.deviceTransform();
+    return device.inverted().map(onGrid(device.map(at), inkPixels(p)));
+}
+
+bool sameCoordinate(double a, double b) {
+    return std::abs(a - b) < 1e-3;
+}
+
+// Fills `area`, in device pixels, with `brush`.
+void fillDevicePixels(QPainter &p, const QRectF &area, const QBrush &brush) {
+    p.save();
+    p.resetTransform();
+    // The area is whole pixels already: filled as such, without the
+    // antialiasing rasteriser.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(p.deviceTransform().inverted().mapRect(area), brush);
+    p.restore();
+}
+
+bool straightOnDevice(const QPainter &p, QPointF a, QPointF b) {
+    const QPointF da = p.deviceTransform().map(a), db = p.deviceTransform().map(b);
+    return sameCoordinate(da.x(), db.x()) != sameCoordinate(da.y(), db.y());
+}
+
+// A line from a to b. One that runs straight across or down the device is
+// laid on the grid: drawn solid, it is filled as whole pixels, its square
+// caps included; dotted or dashed, it is stroked between its ends on the
+// grid. Any other is stroked between its ends on the grid, antialiased.
+void strokeBetween(QPainter &p, QPointF a, QPointF b) {
+    if (!straightOnDevice(p, a, b)) {
+        p.drawLine(gridPoint(p, a), gridPoint(p, b));
+        return;
+    }
+    const QTransform &device = p.deviceTransform();
+    const int width = inkPixels(p);
+    const QPointF ga = onGrid(device.map(a), width), gb = onGrid(device.map(b), width);
+    if (p.pen().style() != Qt::SolidLine) {
+        const QTransform back = device.inverted();
+        p.drawLine(back.map(ga), back.map(gb));
+        return;
+    }
+    const double along = p.pen().capStyle() == Qt::FlatCap ? 0 : width / 2.0, across = width / 2.0;
+    const bool horizontal = sameCoordinate(ga.y(), gb.y());
+    const QPointF reach = horizontal ? QPointF(along, across) : QPointF(across, along);
+    fillDevicePixels(p,
+                     QRectF(QPointF(std::min(ga.x(), gb.x()), std::min(ga.y(), gb.y())) - reach,
+                            QPointF(std::max(ga.x(), gb.x()), std::max(ga.y(), gb.y())) + reach),
+                     p.pen().brush());
+}
+
+void strokeLine(QPainter &p, double x1, double y1, double x2, double y2) {
+    strokeBetween(p, QPointF(x1, y1), QPointF(x2, y2));
+}
+
+// A polyline: its straight runs as strokeBetween lays them, each stretch of
+// diagonals stroked in one piece, joined as the pen joins them.
+void strokePolyline(QPainter &p, const QPolygonF &points) {
+    const int segments = int(points.size()) - 1;
+    for (int i = 0; i < segments;) {
+        if (straightOnDevice(p, points[i], points[i + 1]) || p.pen().style() != Qt::SolidLine) {
+            strokeBetween(p, points[i], points[i + 1]);
+            ++i;
+            continue;
+        }
+        QPolygonF run;
+        run << gridPoint(p, points[i]);
+        for (; i < segments && !straightOnDevice(p, points[i], points[i + 1]); ++i)
+            run << gridPoint(p, points[i + 1]);
+        p.drawPolyline(run);
+    }
+}
+
+// A box: its fill out to the middle of its edges, the edges as four leads.
+void strokeRect(QPainter &p, const QRectF &r) {
+    const bool edged = p.pen().style() != Qt::NoPen && p.pen().color().alpha() != 0;
+    if (p.brush().style() != Qt::NoBrush) {
+        const QRectF onDevice = p.deviceTransform().mapRect(r);
+        const int width = inkPixels(p);
+        // Without an edge the fill ends on whole pixels.
+        const auto edge = [&](double c) { return edged ? gridCoordinate(c, width) : std::round(c); };
+        fillDevicePixels(p,
+                         QRectF(QPointF(edge(onDevice.left()), edge(onDevice.top())),
+                                QPointF(edge(onDevice.right()), edge(onDevice.bottom()))),
+                         p.brush());
+    }
+    if (edged)
+        strokePolyline(p, QPolygonF() << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft()
+                                      << r.topLeft());
+}
+} // namespace
+
 Schematic &Schematic::line(int x1, int y1, int x2, int y2) {
     recordStroke({QPoint(x1, y1), QPoint(x2, y2)});
-    return add([=](QPainter &p) { p.drawLine(x1, y1, x2, y2); });
+    return add([=](QPainter &p) { strokeLine(p, x1, y1, x2, y2); });
 }
 
 Schematic &Schematic::polyline(std::initializer_list<QPoint> points) {
@@ -126,13 +251,13 @@ Schematic &Schematic::polyline(std::initializer_list<QPoint> points) {
     for (const QPoint &pt : points)
         poly[i++] = pt;
     recordStroke(std::vector<QPoint>(points));
-    return add([poly](QPainter &p) { p.drawPolyline(poly); });
+    return add([poly](QPainter &p) { strokePolyline(p, QPolygonF(poly)); });
 }
 
 Schematic &Schematic::rect(int left, int top, int width, int height) {
     const int right = left + width, bottom = top + height;
     recordOutline({{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}});
-    return add([=](QPainter &p) { p.drawRect(left, top, width, height); });
+    return add([=](QPainter &p) { strokeRect(p, QRectF(left, top, width, height)); });
 }
 
 namespace {
@@ -187,14 +312,14 @@ void arrowHead(QPainter &p, QPointF tip, QPointF from) {
     if (len == 0) return;
     const QPointF u = d / len, n(-u.y(), u.x());
     const double size = 90; // twips
-    p.drawLine(tip, tip - u * size + n * size * 0.5);
-    p.drawLine(tip, tip - u * size - n * size * 0.5);
+    strokeBetween(p, tip, tip - u * size + n * size * 0.5);
+    strokeBetween(p, tip, tip - u * size - n * size * 0.5);
 }
 } // namespace
 
 Schematic &Schematic::dimension(int x1, int y1, int x2, int y2) {
     return add([=](QPainter &p) {
-        p.drawLine(x1, y1, x2, y2);
+        strokeLine(p, x1, y1, x2, y2);
         arrowHead(p, QPointF(x1, y1), QPointF(x2, y2));
         arrowHead(p, QPointF(x2, y2), QPointF(x1, y1));
     });
@@ -213,8 +338,8 @@ void along(QPainter &p, QPoint a, QPoint b, double bodyLength,
     p.save();
     p.translate(a);
     p.rotate(std::atan2(dy, dx) * 180 / M_PI);
-    p.drawLine(QPointF(0, 0), QPointF(lead, 0));
-    p.drawLine(QPointF(lead + bodyLen, 0), QPointF(length, 0));
+    strokeLine(p, 0, 0, lead, 0);
+    strokeLine(p, lead + bodyLen, 0, length, 0);
     p.translate(lead, 0);
     body(p, bodyLen);
     p.restore();
@@ -246,7 +371,7 @@ Schematic &Schematic::resistor(QPoint a, QPoint b) {
             for (int i = 0; i < zigs; ++i)
                 poly << QPointF(len * (i + 0.5) / zigs, (i % 2 ? 90 : -90));
             poly << QPointF(len, 0);
-            p.drawPolyline(poly);
+            strokePolyline(p, poly);
         });
     });
 }
@@ -255,8 +380,8 @@ Schematic &Schematic::capacitor(QPoint a, QPoint b) {
     recordPart(Circuit::Kind::Capacitor, twoEnds(a, b, 120));
     return add([=](QPainter &p) {
         along(p, a, b, 120, [](QPainter &p, double len) {
-            p.drawLine(QPointF(0, -200), QPointF(0, 200));
-            p.drawLine(QPointF(len, -200), QPointF(len, 200));
+            strokeLine(p, 0, -200, 0, 200);
+            strokeLine(p, len, -200, len, 200);
         });
     });
 }
@@ -271,8 +396,8 @@ Schematic &Schematic::electrolytic(QPoint plus, QPoint minus) {
     const QPointF mid = (QPointF(plus) + QPointF(minus)) / 2;
     const QPointF c = mid - u * 200 - n * 260;
     return add([=](QPainter &p) {
-        p.drawLine(c - QPointF(60, 0), c + QPointF(60, 0));
-        p.drawLine(c - QPointF(0, 60), c + QPointF(0, 60));
+        strokeBetween(p, c - QPointF(60, 0), c + QPointF(60, 0));
+        strokeBetween(p, c - QPointF(0, 60), c + QPointF(0, 60));
     });
 }
 
@@ -295,11 +420,11 @@ Schematic &Schematic::diode(QPoint a, QPoint b, bool zener) {
             p.setBrush(Qt::NoBrush);
             QPolygonF tri;
             tri << QPointF(0, -140) << QPointF(0, 140) << QPointF(len, 0) << QPointF(0, -140);
-            p.drawPolyline(tri);
-            p.drawLine(QPointF(len, -140), QPointF(len, 140));
+            strokePolyline(p, tri);
+            strokeLine(p, len, -140, len, 140);
             if (zener) {
-                p.drawLine(QPointF(len, -140), QPointF(len - 60, -180));
-                p.drawLine(QPointF(len, 140), QPointF(len + 60, 180));
+                strokeLine(p, len, -140, len - 60, -180);
+                strokeLine(p, len, 140, len + 60, 180);
             }
         });
     });
@@ -309,19 +434,19 @@ Schematic &Schematic::ground(QPoint at) {
     // A lead may come down anywhere on the top bar.
     recordPart(Circuit::Kind::Ground, {{QStringLiteral("earth"), at - QPoint(180, 0), at + QPoint(180, 0)}});
     return add([=](QPainter &p) {
-        p.drawLine(at.x() - 180, at.y(), at.x() + 180, at.y());
-        p.drawLine(at.x() - 110, at.y() + 60, at.x() + 110, at.y() + 60);
-        p.drawLine(at.x() - 40, at.y() + 120, at.x() + 40, at.y() + 120);
+        strokeLine(p, at.x() - 180, at.y(), at.x() + 180, at.y());
+        strokeLine(p, at.x() - 110, at.y() + 60, at.x() + 110, at.y() + 60);
+        strokeLine(p, at.x() - 40, at.y() + 120, at.x() + 40, at.y() + 120);
     });
 }
 
 Schematic &Schematic::antenna(QPoint feed) {
     recordPart(Circuit::Kind::Antenna, {{QStringLiteral("feed"), feed, feed}});
     return add([=](QPainter &p) {
-        p.drawLine(feed.x(), feed.y(), feed.x(), feed.y() - 600);
-        p.drawLine(feed.x(), feed.y() - 600, feed.x() - 200, feed.y() - 900);
-        p.drawLine(feed.x(), feed.y() - 600, feed.x() + 200, feed.y() - 900);
-        p.drawLine(feed.x() - 200, feed.y() - 900, feed.x() + 200, feed.y() - 900);
+        strokeLine(p, feed.x(), feed.y(), feed.x(), feed.y() - 600);
+        strokeLine(p, feed.x(), feed.y() - 600, feed.x() - 200, feed.y() - 900);
+        strokeLine(p, feed.x(), feed.y() - 600, feed.x() + 200, feed.y() - 900);
+        strokeLine(p, feed.x() - 200, feed.y() - 900, feed.x() + 200, feed.y() - 900);
     });
 }
 
@@ -335,10 +460,10 @@ Schematic &Schematic::transistor(QPoint base) {
         const int x = base.x(), y = base.y();
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPoint(x + 180, y), 330, 330);
-        p.drawLine(x - 150, y, x + 60, y);
-        p.drawLine(x + 60, y - 200, x + 60, y + 200);
-        p.drawLine(x + 60, y - 100, x + 300, y - 330);
-        p.drawLine(x + 60, y + 100, x + 300, y + 330);
+        strokeLine(p, x - 150, y, x + 60, y);
+        strokeLine(p, x + 60, y - 200, x + 60, y + 200);
+        strokeLine(p, x + 60, y - 100, x + 300, y - 330);
+        strokeLine(p, x + 60, y + 100, x + 300, y + 330);
         arrowHead(p, QPointF(x + 300, y + 330), QPointF(x + 60, y + 100));
     });
 }
@@ -398,7 +523,14 @@ QPoint Schematic::coaxShell(QPoint centre, Qt::Edge edge) {
 
 namespace {
 constexpr int HopRadius = 75;
+// A hop's half circle, centred on the crossing as the grid lays the lead
+// through it, so that both its ends rest on the lead's band.
+void drawHop(QPainter &p, QPoint crossing, int startDegrees, int spanDegrees) {
+    const QPointF centre = gridPoint(p, crossing);
+    p.drawArc(QRectF(centre - QPointF(HopRadius, HopRadius), QSizeF(2 * HopRadius, 2 * HopRadius)),
+              startDegrees * 16, spanDegrees * 16);
 }
+} // namespace
 
 Schematic &Schematic::hoppingLead(int x1, int x2, int y, std::initializer_list<int> over) {
     if (x1 > x2) std::swap(x1, x2);
@@ -411,8 +543,8 @@ Schematic &Schematic::hoppingLead(int x1, int x2, int y, std::initializer_list<i
     ++m_quiet;
     int from = x1;
     for (const int x : over) {
-        line(from, y, x - HopRadius, y)
-            .arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 0, 180);
+        line(from, y, x - HopRadius, y);
+        add([crossing = QPoint(x, y)](QPainter &p) { drawHop(p, crossing, 0, 180); });
         from = x + HopRadius;
     }
     line(from, y, x2, y);
@@ -431,8 +563,8 @@ Schematic &Schematic::hoppingLeadDown(int x, int y1, int y2, std::initializer_li
     ++m_quiet;
     int from = y1;
     for (const int y : over) {
-        line(x, from, x, y - HopRadius)
-            .arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 90, -180);
+        line(x, from, x, y - HopRadius);
+        add([crossing = QPoint(x, y)](QPainter &p) { drawHop(p, crossing, 90, -180); });
         from = y + HopRadius;
     }
     line(x, from, x, y2);
@@ -450,7 +582,7 @@ Schematic &Schematic::hoppingCross(QPoint c, int half) {
     ++m_quiet;
     line(c.x() - half, c.y() - half, c.x() + half, c.y() + half)
         .line(c.x() + half, c.y() - half, c.x() + off, c.y() - off)
-        .arc(c.x() - HopRadius, c.y() - HopRadius, 2 * HopRadius, 2 * HopRadius, 45, 180)
+        .add([c](QPainter &p) { drawHop(p, c, 45, 180); })
         .line(c.x() - off, c.y() + off, c.x() - half, c.y() + half);
     --m_quiet;
     return *this;
