@@ -230,11 +230,20 @@ QString fault(const Place &from, const QString &relativeFile, const Include &inc
         return QStringLiteral("an include names its header from an include root, never with \"..\"");
     if (inc.angled) {
         if (isCppLibraryHeader(inc.text)) return {};
-        // The print system's library is linked for the printing alone.
-        if (inc.text.startsWith(QLatin1String("cups/")))
-            return relativeFile == QLatin1String("common/printing.cpp")
-                       ? QString()
-                       : QStringLiteral("only common/printing.cpp asks the print system (CUPS)");
+        // A system library beyond the C++ one serves one file alone: the
+        // print system the printing, the C library's heap tuning the start.
+        struct SystemHeader {
+            const char *prefix, *file, *what;
+        };
+        static const SystemHeader systemHeaders[] = {
+            {"cups/", "common/printing.cpp", "asks the print system (CUPS)"},
+            {"malloc.h", "app/startup.cpp", "tunes the C library's heap"},
+        };
+        for (const SystemHeader &h : systemHeaders)
+            if (inc.text.startsWith(QLatin1String(h.prefix)))
+                return relativeFile == QLatin1String(h.file)
+                           ? QString()
+                           : QStringLiteral("only %1 %2").arg(QLatin1String(h.file), QLatin1String(h.what));
         const QString module = qtModuleOf(inc.text);
         if (module.isEmpty())
             return QStringLiteral("an angled include names the C++ library or a Qt module's header; the "
@@ -1129,6 +1138,8 @@ class TestLayers : public QObject {
         row("the printing asks CUPS", "common/printing.cpp", "<cups/cups.h>", true);
         row("a window refuses CUPS", "levels/zener.cpp", "<cups/cups.h>", false);
         row("the kit refuses CUPS beside the printing", "common/forms.cpp", "<cups/cups.h>", false);
+        row("the start tunes the heap", "app/startup.cpp", "<malloc.h>", true);
+        row("a window refuses the heap's tuning", "levels/zener.cpp", "<malloc.h>", false);
     }
     void theRulesCatchTheirFaults() {
         QFETCH(QString, file);
