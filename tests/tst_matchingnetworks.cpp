@@ -473,6 +473,8 @@ class TestMatchingNetworks : public WindowTestCase {
         QTest::newRow("4000 to 75, 1.85 MHz, Q 14")
             << QStringList{"txtinput=4000", "txtout=75", "txtfrequenza=1.85", "txtq=14"};
         QTest::newRow("1500 to 50, 144 MHz, Q 12.3") << QStringList{"txtinput=1500", "txtfrequenza=144"};
+        // A coil of whole ten nanohenry, shown with its three digits all the same.
+        QTest::newRow("1000 to 50, 21 MHz, Q 12.3") << QStringList{"txtinput=1000", "txtfrequenza=21"};
     }
     void valvePiNetwork() {
         QFETCH(QStringList, steps);
@@ -494,12 +496,6 @@ class TestMatchingNetworks : public WindowTestCase {
                     .inputImpedance(zout);
             },
             zin);
-        // From a hundred nanohenry up the coil is rounded to a tenth of a
-        // microhenry and shown in whole nanohenry, three digits for two.
-        const double nanohenries = l.value * 1e9;
-        if (nano && nanohenries >= 100 && std::fmod(nanohenries, 10) == 0)
-            QEXPECT_FAIL("", "the coil is rounded to a tenth of a microhenry but shown to a nanohenry",
-                         Abort);
         CHECK_FIGURES(m.holds(), QStringLiteral("C1 %1 pF, L %2 uH, C2 %3 pF: %4")
                                      .arg(c1.value * 1e12)
                                      .arg(l.value * 1e6)
