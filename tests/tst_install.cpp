@@ -40,9 +40,8 @@ std::map<QString, QString> desktopEntry(const QString &path) {
     return keys;
 }
 
-// The program an entry's Exec starts: its first word, unquoted as the
-// desktop entry specification says (the entry's own escapes undone, then
-// the quoting's).
+// The program an entry's Exec starts: its first word, unquoted as a desktop
+// session reads it (the entry's own escapes undone, then the quoting's).
 QString execProgram(const QString &exec) {
     QString value;
     for (qsizetype i = 0; i < exec.size(); ++i)
@@ -147,7 +146,7 @@ class TestInstall : public QObject {
     }
 
     // A prefix with a blank and a dollar sign stands quoted in the entry, as
-    // the specification says, and still names the program.
+    // a desktop session expects it, and still names the program.
     void entryQuotesAPathWithBlanks() {
         QTemporaryDir odd(QDir::tempPath() + QStringLiteral("/tst install $XXXXXX"));
         QVERIFY(odd.isValid());

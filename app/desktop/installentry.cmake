@@ -8,7 +8,7 @@ set(program "${BT_BINDIR}/bancotecnico")
 if(NOT IS_ABSOLUTE "${BT_BINDIR}")
   set(program "${CMAKE_INSTALL_PREFIX}/${BT_BINDIR}/bancotecnico")
 endif()
-# The desktop entry specification's quoting: a path with a blank or a
+# How a menu entry's Exec quotes a path: a path with a blank or a
 # reserved character stands in double quotes, with \, ", ` and $ escaped by a
 # backslash; the entry's own string escapes then double each backslash; a
 # % is written %%.
