@@ -108,15 +108,11 @@ QString jobName(const QWidget *window) {
 QString printImage(QWidget *window) {
     const bool toFile = !printFile.isEmpty();
     std::optional<PrintQueue> queue = toFile ? givenQueue : defaultQueue();
-    if (!toFile && !queue) {
-        return QStringLiteral("NESSUNA STAMPANTE PREDEFINITA: IMPOSSIBILE STAMPARE");
-    }
-    if (queue && !queue->acceptsJobs) {
+    if (!toFile && !queue) return QStringLiteral("NESSUNA STAMPANTE PREDEFINITA: IMPOSSIBILE STAMPARE");
+    if (queue && !queue->acceptsJobs)
         return QStringLiteral("LA STAMPANTE PREDEFINITA NON ACCETTA STAMPE: IMPOSSIBILE STAMPARE");
-    }
-    if (queue && queue->stopped) {
+    if (queue && queue->stopped)
         return QStringLiteral("LA STAMPANTE PREDEFINITA E' FERMA: IMPOSSIBILE STAMPARE");
-    }
     std::unique_ptr<QPrinter> printerOwner;
     if (toFile) {
         printerOwner = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -138,9 +134,7 @@ QString printImage(QWidget *window) {
     QWidget *shown = form && form->scrollArea() ? form->scrollArea()->widget() : window;
     const QPixmap image = shown->grab();
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        return QStringLiteral("LA STAMPANTE NON RISPONDE: IMPOSSIBILE STAMPARE");
-    }
+    if (!painter.begin(&printer)) return QStringLiteral("LA STAMPANTE NON RISPONDE: IMPOSSIBILE STAMPARE");
     // The window at its size on screen (96 dots an inch), shrunk only if the
     // page is smaller, from the page's top left corner as the reader holds
     // the sheet, on a landscape page as on an upright one. On a screen at
