@@ -78,19 +78,9 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
     makeLabel(w, QStringLiteral("Label10"), QStringLiteral("JAF"), {baseChoke - 540, 3780, 480, 255},
               Looks::prompt);
     makeLabel(w, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {8040, 2100, 855, 255}, Looks::prompt);
+    // Shown only where the window's Q is raised (couplingNetworkRows).
+    makeLabel(w, QStringLiteral("lblq"), QString(), {240, 4920, 9120, 255}, Looks::hint)->hide();
     return l;
-}
-
-// The network; where there is none, one message that says why, the cursor
-// to the power and no values.
-void writeNetwork(Form *w, QLineEdit *txtwatt, const CouplingNetwork &n, const CouplingConstants &k,
-                  const QString &whyNone, int coilSignificant) {
-    ResultLines &r = w->results();
-    if (n.verdict != Verdict::Computed) {
-        r.clear();
-        return refuse(txtwatt, noCouplingNetwork + whyNone);
-    }
-    writeCouplingNetwork(r, n, k, coilSignificant);
 }
 
 void hookUp(Form *w, const CouplingLayout &l, std::function<void()> calcola, std::function<void()> bobine) {
@@ -121,11 +111,9 @@ frmoscill_preampl::frmoscill_preampl(State &) {
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor preamplificatore"),
               {6720, 4440, 2775, 255}, Looks::prompt);
-    makeLabel(this, QStringLiteral("lblq"), QString(), {240, 4920, 9120, 255}, Looks::hint)->hide();
-    std::vector<ResultRow> resultRows = couplingNetworkRows("%1 \u00b5H", 4);
-    resultRows.push_back(
-        raisedQRow("Q DELLA RETE PORTATO DA 3 A %1: A Q 3 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"));
-    declareResults(resultRows);
+    declareResults(couplingNetworkRows(
+        "%1 \u00b5H", 4,
+        "Q DELLA RETE PORTATO DA 3 A %1: A Q 3 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"));
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
@@ -157,10 +145,11 @@ void frmoscill_preampl::cmdcalcola_Click() {
     // raised for it, low in the band a weak stage's stays above.
     const CouplingNetwork n =
         couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, oscillatorConstants);
-    writeNetwork(this, txtwatt, n, oscillatorConstants,
-                 QStringLiteral(": LA RESISTENZA DI INGRESSO DEL TRANSISTOR A QUESTA FREQUENZA NON E' "
-                                "INFERIORE AI 35 OHM DELL'OSCILLATORE"),
-                 3);
+    writeCouplingNetwork(
+        results(), txtwatt, n, oscillatorConstants,
+        QStringLiteral(": LA RESISTENZA DI INGRESSO DEL TRANSISTOR A QUESTA FREQUENZA NON E' "
+                       "INFERIORE AI 35 OHM DELL'OSCILLATORE"),
+        3);
 }
 
 // ---------------------------------------------------------------------------
@@ -194,11 +183,8 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
                              "CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE "
                              "INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"),
               {240, 5280, 9120, 1575}, Looks::hint);
-    makeLabel(this, QStringLiteral("lblq"), QString(), {240, 4920, 9120, 255}, Looks::hint)->hide();
-    std::vector<ResultRow> resultRows = couplingNetworkRows("%1 uH", 3);
-    resultRows.push_back(
-        raisedQRow("Q DELLA RETE PORTATO DA 5 A %1: A Q 5 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"));
-    declareResults(resultRows);
+    declareResults(couplingNetworkRows(
+        "%1 uH", 3, "Q DELLA RETE PORTATO DA 5 A %1: A Q 5 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"));
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
@@ -231,10 +217,11 @@ void frmtrasm_lineare::cmdcalcola_Click() {
     // the cable's 52 ohm.
     const CouplingNetwork n =
         couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, exciterConstants);
-    writeNetwork(this, txtwatt, n, exciterConstants,
-                 QStringLiteral(": LA RESISTENZA DI INGRESSO DEL TRANSISTOR A QUESTA FREQUENZA NON E' "
-                                "INFERIORE AI 52 OHM DEL CAVO"),
-                 3);
+    writeCouplingNetwork(
+        results(), txtwatt, n, exciterConstants,
+        QStringLiteral(": LA RESISTENZA DI INGRESSO DEL TRANSISTOR A QUESTA FREQUENZA NON E' "
+                       "INFERIORE AI 52 OHM DEL CAVO"),
+        3);
 }
 
 void registerOscillatorCouplingWindows(FormRegistry &registry) {

@@ -15,29 +15,32 @@
 
 namespace {} // namespace
 
-std::vector<ResultRow> couplingNetworkRows(const char *coilText, int coilDecimals) {
-    return {
+std::vector<ResultRow> couplingNetworkRows(const char *coilText, int coilDecimals, const char *raisedQ) {
+    std::vector<ResultRow> rows{
         {"lblbobina", coilText, {figure::size(coilDecimals).part()}, nullptr, Cleared::Restored},
         {"lblc1", "%1 pF", {figure::sizeDefault().part()}, nullptr, Cleared::Restored},
         {"lblc2", "%1 pF", {figure::sizeDefault().part()}, nullptr, Cleared::Restored},
     };
+    if (raisedQ) rows.push_back({"lblq", raisedQ, {figure::count(Whole::Int32)}, nullptr, Cleared::Hidden});
+    return rows;
 }
 
 void writeCoil(ResultLines &r, double microhenries, int significant) {
     r.write("lblbobina", FigureValue::part(microhenries, significant));
 }
 
-ResultRow raisedQRow(const char *text) {
-    return {"lblq", text, {figure::count(Whole::Int32)}, nullptr, Cleared::Hidden};
-}
-
-void writeCouplingNetwork(ResultLines &r, const CouplingNetwork &n, const CouplingConstants &k,
-                          int coilSignificant) {
+bool writeCouplingNetwork(ResultLines &r, QLineEdit *power, const CouplingNetwork &n,
+                          const CouplingConstants &k, const QString &whyNone, int coilSignificant) {
     r.clear();
+    if (n.verdict != Verdict::Computed) {
+        refuse(power, noCouplingNetwork + whyNone);
+        return false;
+    }
     writeCoil(r, n.microhenries, std::max(coilSignificant, n.coilDigits));
     r.write("lblc1", n.c1Pf);
     r.write("lblc2", n.c2Pf);
     if (n.qRaised(k)) r.write("lblq", n.q);
+    return true;
 }
 
 void openCoilDesignerBeside() {
@@ -126,10 +129,9 @@ frmfinale_antenna::frmfinale_antenna(State &) {
     makeLabel(this, QStringLiteral("lblq"), QString(), {240, 5580, 9840, 255}, Looks::hint)->hide();
 
     // The choke's name gives way to the part to buy once the network is known.
-    std::vector<ResultRow> resultRows = couplingNetworkRows("%1 uH", 3);
+    std::vector<ResultRow> resultRows = couplingNetworkRows(
+        "%1 uH", 3, "Q DELLA RETE PORTATO DA 10 A %1: A Q 10 LA RESISTENZA DEL COLLETTORE E' TROPPO BASSA");
     resultRows.push_back({"lbljaf", "VK 200", {}, nullptr, Cleared::Restored});
-    resultRows.push_back(
-        raisedQRow("Q DELLA RETE PORTATO DA 10 A %1: A Q 10 LA RESISTENZA DEL COLLETTORE E' TROPPO BASSA"));
     declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -157,16 +159,13 @@ void frmfinale_antenna::cmdcalcola_Click() {
     if (checkPositive({ic}) != Verdict::Computed) return refuse(txtcorrente, invalidStageValue);
     if (checkPositive({v}) != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     const CouplingNetwork n = finalStageNetwork(v, ic, s.powerClass.outputPf, s.megahertz);
-    ResultLines &r = results();
-    if (n.verdict != Verdict::Computed) {
-        r.clear();
-        return refuse(txtwatt,
-                      noCouplingNetwork + QStringLiteral(": LA RESISTENZA DEL COLLETTORE, VCEO DIVISA PER LA "
-                                                         "CORRENTE, NON E' INFERIORE AI 52 OHM DEL CAVO"));
-    }
     // Four digits of the coil: the collector's Q of 10 leaves little room.
-    writeCouplingNetwork(r, n, finalStageConstants, 4);
-    r.write("lbljaf");
+    if (writeCouplingNetwork(
+            results(), txtwatt, n, finalStageConstants,
+            QStringLiteral(": LA RESISTENZA DEL COLLETTORE, VCEO DIVISA PER LA CORRENTE, NON "
+                           "E' INFERIORE AI 52 OHM DEL CAVO"),
+            4))
+        results().write("lbljaf");
 }
 
 void frmfinale_antenna::cmdchiamabobine_Click() {

@@ -50,20 +50,23 @@ class frmminifinale_antenna : public Form {
 // The result rows of a coupling network's parts on a drawing, which show
 // their names again when there is nothing to show: the capacitors in
 // picofarads at the regional decimals, and the coil in the window's unit at
-// its decimals, each a part with three significant digits at least.
-std::vector<ResultRow> couplingNetworkRows(const char *coilText, int coilDecimals);
+// its decimals, each a part with three significant digits at least. With
+// `raisedQ`, the line `lblq` that says the network's Q was raised above the
+// window's own, and to what: hidden until then, and again where the
+// window's Q holds.
+std::vector<ResultRow> couplingNetworkRows(const char *coilText, int coilDecimals,
+                                           const char *raisedQ = nullptr);
 // The coil with `significant` digits or more: a coil of a few tens of
 // nanohenries rounded to a thousandth would couple nothing, and a network
 // of Q 10 wants a fourth digit to keep its match.
 void writeCoil(ResultLines &r, double microhenries, int significant);
 
-// The line that says the network's Q was raised above the window's own, and
-// to what: hidden until then, and again where the window's Q holds.
-ResultRow raisedQRow(const char *text);
 // The coil, with the window's digits or the more its network needs, the
-// capacitors and, where the Q was raised, the line that says so.
-void writeCouplingNetwork(ResultLines &r, const CouplingNetwork &n, const CouplingConstants &k,
-                          int coilSignificant);
+// capacitors and, where the Q was raised, the line that says so; true. Where
+// there is no network: no values, the one message with `whyNone` after it,
+// the cursor to the power; false.
+bool writeCouplingNetwork(ResultLines &r, QLineEdit *power, const CouplingNetwork &n,
+                          const CouplingConstants &k, const QString &whyNone, int coilSignificant);
 
 // Opens the coil designer beside a stage window, which itself stays put.
 void openCoilDesignerBeside();

@@ -680,46 +680,41 @@ class TestConversions : public WindowTestCase {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("shown"); // label=text
-        auto coordinates = [](const char *lon, const char *lat) {
+        // A locator's centre, shown by frmcoordinate; a point typed into
+        // frmwwl, and its locator.
+        const auto centre = [](const char *wwl, const char *lon, const char *lat) {
+            QTest::newRow(wwl) << "frmcoordinate" << QStringList{QString("txtwwl=") + wwl, "cmdcalcola"}
+                               << QStringList{QString("lbllong=LONGITUDINE = %1").arg(lon),
+                                              QString("lbllat=LATITUDINE    = %1").arg(lat)};
+        };
+        const auto located = [](const char *name, const char *lon, const char *lat, const char *wwl) {
             const QStringList l = QString(lon).split(' '), b = QString(lat).split(' ');
-            return QStringList{"txtlongr=" + l[0], "txtlonpr=" + l[1], "txtlonse=" + l[2], "txtlatgr=" + b[0],
-                               "txtlatpr=" + b[1], "txtlatse=" + b[2], "cmdcalcola"};
+            QTest::newRow(name) << "frmwwl"
+                                << QStringList{"txtlongr=" + l[0], "txtlonpr=" + l[1], "txtlonse=" + l[2],
+                                               "txtlatgr=" + b[0], "txtlatpr=" + b[1], "txtlatse=" + b[2],
+                                               "cmdcalcola"}
+                                << QStringList{QString("lblwwl=il WORLD WIDE LOCATOR \u00e8 :  ") + wwl};
         };
-        auto locator = [](const char *wwl) {
-            return QStringList{QString("lblwwl=il WORLD WIDE LOCATOR \u00e8 :  ") + wwl};
-        };
-        auto centre = [](const char *lon, const char *lat) {
-            return QStringList{QString("lbllong=LONGITUDINE = %1").arg(lon),
-                               QString("lbllat=LATITUDINE    = %1").arg(lat)};
-        };
-        // clang-format off
-        QTest::newRow("FN31PR") << "frmcoordinate" << QStringList{"txtwwl=FN31PR", "cmdcalcola"}
-                                << centre("-72\u00b0  42'  30\"", "41\u00b0  43'  45\"");
-        QTest::newRow("GF05TJ") << "frmcoordinate" << QStringList{"txtwwl=GF05TJ", "cmdcalcola"}
-                                << centre("-58\u00b0  22'  30\"", "-34\u00b0  36'  15\"");
-        QTest::newRow("JN45FL") << "frmcoordinate" << QStringList{"txtwwl=JN45FL", "cmdcalcola"}
-                                << centre("8\u00b0  27'  30\"", "45\u00b0  28'  45\"");
-        QTest::newRow("IO91WM, under a degree west") << "frmcoordinate" << QStringList{"txtwwl=IO91WM", "cmdcalcola"}
-                                                     << centre("-0\u00b0  7'  30\"", "51\u00b0  31'  15\"");
+        centre("FN31PR", "-72\u00b0  42'  30\"", "41\u00b0  43'  45\"");
+        centre("GF05TJ", "-58\u00b0  22'  30\"", "-34\u00b0  36'  15\"");
+        centre("JN45FL", "8\u00b0  27'  30\"", "45\u00b0  28'  45\"");
+        // Under a degree west.
+        centre("IO91WM", "-0\u00b0  7'  30\"", "51\u00b0  31'  15\"");
         // Every centre is a whole multiple of 15": the true seconds, east and north too.
-        QTest::newRow("JN54MP") << "frmcoordinate" << QStringList{"txtwwl=JN54MP", "cmdcalcola"}
-                                << centre("11\u00b0  2'  30\"", "44\u00b0  38'  45\"");
-        QTest::newRow("KP20LE") << "frmcoordinate" << QStringList{"txtwwl=KP20LE", "cmdcalcola"}
-                                << centre("24\u00b0  57'  30\"", "60\u00b0  11'  15\"");
-        QTest::newRow("RB32ID") << "frmcoordinate" << QStringList{"txtwwl=RB32ID", "cmdcalcola"}
-                                << centre("166\u00b0  42'  30\"", "-77\u00b0  51'  15\"");
-        QTest::newRow("typed FN31PR") << "frmwwl" << coordinates("-72 42 30", "41 43 45") << locator("FN31PR");
-        QTest::newRow("typed GF05TJ") << "frmwwl" << coordinates("-58 22 0", "-34 36 0") << locator("GF05TJ");
-        QTest::newRow("typed JN45FL") << "frmwwl" << coordinates("8 27 30", "45 28 45") << locator("JN45FL");
-        QTest::newRow("0 27 30 W typed -0") << "frmwwl" << coordinates("-0 27 30", "45 1 15") << locator("IN95SA");
-        QTest::newRow("0 27 30 E") << "frmwwl" << coordinates("0 27 30", "45 1 15") << locator("JN05FA");
-        QTest::newRow("0 28 45 S typed -0") << "frmwwl" << coordinates("0 2 30", "-0 28 45") << locator("JI09AM");
+        centre("JN54MP", "11\u00b0  2'  30\"", "44\u00b0  38'  45\"");
+        centre("KP20LE", "24\u00b0  57'  30\"", "60\u00b0  11'  15\"");
+        centre("RB32ID", "166\u00b0  42'  30\"", "-77\u00b0  51'  15\"");
+        located("typed FN31PR", "-72 42 30", "41 43 45", "FN31PR");
+        located("typed GF05TJ", "-58 22 0", "-34 36 0", "GF05TJ");
+        located("typed JN45FL", "8 27 30", "45 28 45", "JN45FL");
+        located("0 27 30 W typed -0", "-0 27 30", "45 1 15", "IN95SA");
+        located("0 27 30 E", "0 27 30", "45 1 15", "JN05FA");
+        located("0 28 45 S typed -0", "0 2 30", "-0 28 45", "JI09AM");
         // A cell holds its lower edge: whole minutes typed fall on edges.
-        QTest::newRow("Milan, on two edges") << "frmwwl" << coordinates("9 10 0", "45 27 30") << locator("JN45OL");
-        QTest::newRow("5' E, 2'30\" N") << "frmwwl" << coordinates("0 5 0", "0 2 30") << locator("JJ00BB");
-        QTest::newRow("edges W and S") << "frmwwl" << coordinates("-12 5 0", "-13 50 0") << locator("IH36XE");
-        QTest::newRow("last sub-square's edges") << "frmwwl" << coordinates("179 55 0", "89 57 30") << locator("RR99XX");
-        // clang-format on
+        located("Milan, on two edges", "9 10 0", "45 27 30", "JN45OL");
+        located("5' E, 2'30\" N", "0 5 0", "0 2 30", "JJ00BB");
+        located("edges W and S", "-12 5 0", "-13 50 0", "IH36XE");
+        located("last sub-square's edges", "179 55 0", "89 57 30", "RR99XX");
     }
     void locatorWindowsBothWays() {
         QFETCH(QString, window);

@@ -83,12 +83,9 @@ Parts partsShown(QWidget *w) {
 // The drawn network read from its far side (the cable or the oscillator's
 // tap): the series capacitor, the capacitor to ground, then the coil to the
 // transistor.
-TwoPort network(double c1Pf, double c2Pf, double coilMicrohenries, double hz) {
-    return cascade({seriesArm(capacitor(c1Pf * 1e-12, hz)), shuntArm(capacitor(c2Pf * 1e-12, hz)),
-                    seriesArm(inductor(coilMicrohenries * 1e-6, hz))});
-}
 TwoPort network(const Parts &p, double hz) {
-    return network(p.c1.value, p.c2.value, p.coil.value, hz);
+    return cascade({seriesArm(capacitor(p.c1.value * 1e-12, hz)), shuntArm(capacitor(p.c2.value * 1e-12, hz)),
+                    seriesArm(inductor(p.coil.value * 1e-6, hz))});
 }
 
 // The parts at one of the eight corners of the box half a unit of each
@@ -213,53 +210,36 @@ class TestCouplingNetworks : public WindowTestCase {
         QTest::addColumn<QString>("megahertz");
         QTest::addColumn<double>("q"); // the Q stated; 0: whichever, checked on the circuit; -1: no network
         const char *linear = "frmtrasm_lineare", *oscillator = "frmoscill_preampl";
-        QTest::newRow("linear 10 W 14 MHz") << linear << "10"
-                                            << "14" << 5.0;
-        QTest::newRow("linear 3 W 3.6 MHz") << linear << "3"
-                                            << "3.6" << 5.0;
-        QTest::newRow("linear 2.5 W 1.6 MHz") << linear << "2.5"
-                                              << "1.6" << 5.0;
-        QTest::newRow("linear 15 W 21 MHz") << linear << "15"
-                                            << "21" << 5.0;
-        QTest::newRow("linear 5 W 28 MHz") << linear << "5"
-                                           << "28" << 5.0;
-        QTest::newRow("linear 3 W 80 MHz") << linear << "3"
-                                           << "80" << 5.0;
+        const auto row = [linear](const char *window, const char *watts, const char *megahertz, double q) {
+            QTest::addRow("%s %s W %s MHz", window == linear ? "linear" : "oscillator", watts, megahertz)
+                << QString(window) << QString(watts) << QString(megahertz) << q;
+        };
+        row(linear, "10", "14", 5);
+        row(linear, "3", "3.6", 5);
+        row(linear, "2.5", "1.6", 5);
+        row(linear, "15", "21", 5);
+        row(linear, "5", "28", 5);
+        row(linear, "3", "80", 5);
         // The strong stages' resistance is too low for Q 5: it is raised, by
         // an eighth or so above the least Q that makes a network at all.
-        QTest::newRow("linear 30 W 14 MHz") << linear << "30"
-                                            << "14" << 6.0;
-        QTest::newRow("linear 60 W 80 MHz") << linear << "60"
-                                            << "80" << 9.0;
-        QTest::newRow("linear 25 W 28 MHz") << linear << "25"
-                                            << "28" << 6.0;
-        QTest::newRow("linear 50 W 7 MHz") << linear << "50"
-                                           << "7" << 7.0;
-        QTest::newRow("linear 10 W 80 MHz") << linear << "10"
-                                            << "80" << 6.0;
+        row(linear, "30", "14", 6);
+        row(linear, "60", "80", 9);
+        row(linear, "25", "28", 6);
+        row(linear, "50", "7", 7);
+        row(linear, "10", "80", 6);
         // Q 5 would make a network, its series capacitor 886 pF (25.7 ohm),
         // just under half the cable's 52: the Q is raised as below it.
-        QTest::newRow("linear 20 W 7 MHz") << linear << "20"
-                                           << "7" << 6.0;
-        QTest::newRow("oscillator 2 W 7 MHz") << oscillator << "2"
-                                              << "7" << 3.0;
-        QTest::newRow("oscillator 2 W 1.6 MHz") << oscillator << "2"
-                                                << "1.6" << 3.0;
-        QTest::newRow("oscillator 3 W 14 MHz") << oscillator << "3"
-                                               << "14" << 3.0;
-        QTest::newRow("oscillator 1 W 28 MHz") << oscillator << "1"
-                                               << "28" << 3.0;
-        QTest::newRow("oscillator 0.5 W 50 MHz") << oscillator << "0.5"
-                                                 << "50" << 3.0;
-        QTest::newRow("oscillator 0.4 W 144 MHz") << oscillator << "0.4"
-                                                  << "144" << 0.0;
-        QTest::newRow("oscillator 2 W 144 MHz") << oscillator << "2"
-                                                << "144" << 0.0;
+        row(linear, "20", "7", 6);
+        row(oscillator, "2", "7", 3);
+        row(oscillator, "2", "1.6", 3);
+        row(oscillator, "3", "14", 3);
+        row(oscillator, "1", "28", 3);
+        row(oscillator, "0.5", "50", 3);
+        row(oscillator, "0.4", "144", 0);
+        row(oscillator, "2", "144", 0);
         // A resistance at or above the oscillator's 35 ohm has none, whatever the Q.
-        QTest::newRow("oscillator 1 W 14 MHz") << oscillator << "1"
-                                               << "14" << -1.0;
-        QTest::newRow("oscillator 0.4 W 3.6 MHz") << oscillator << "0.4"
-                                                  << "3.6" << -1.0;
+        row(oscillator, "1", "14", -1);
+        row(oscillator, "0.4", "3.6", -1);
 
         // Every class of each window at the ends and the middle of its band:
         // a network wherever the transistor's resistance lies below the far
@@ -303,49 +283,24 @@ class TestCouplingNetworks : public WindowTestCase {
         QTest::addColumn<QString>("volts");
         QTest::addColumn<QString>("amperes");
         QTest::addColumn<double>("q"); // the Q stated; -1: no network
-        QTest::newRow("10 W 14 MHz, 36 V 2 A") << "10"
-                                               << "14"
-                                               << "36"
-                                               << "2" << 10.0;
-        QTest::newRow("50 W 7 MHz, 50 V 5 A") << "50"
-                                              << "7"
-                                              << "50"
-                                              << "5" << 10.0;
-        QTest::newRow("3 W 28 MHz, 36 V 0.5 A") << "3"
-                                                << "28"
-                                                << "36"
-                                                << "0.5" << 10.0;
-        QTest::newRow("100 W 1.6 MHz, 50 V 9 A") << "100"
-                                                 << "1.6"
-                                                 << "50"
-                                                 << "9" << 10.0;
-        QTest::newRow("25 W 50 MHz, 28 V 3 A") << "25"
-                                               << "50"
-                                               << "28"
-                                               << "3" << 10.0;
-        QTest::newRow("5 W 144 MHz, 12 V 1 A") << "5"
-                                               << "144"
-                                               << "12"
-                                               << "1" << 10.0;
+        const auto row = [](const char *watts, const char *megahertz, const char *volts, const char *amperes,
+                            double q) {
+            QTest::addRow("%s W %s MHz, %s V %s A", watts, megahertz, volts, amperes)
+                << QString(watts) << QString(megahertz) << QString(volts) << QString(amperes) << q;
+        };
+        row("10", "14", "36", "2", 10);
+        row("50", "7", "50", "5", 10);
+        row("3", "28", "36", "0.5", 10);
+        row("100", "1.6", "50", "9", 10);
+        row("25", "50", "28", "3", 10);
+        row("5", "144", "12", "1", 10);
         // Far below 52 ohm the Q is raised; here Q 10 would leave C1 118 pF,
         // 9.4 ohm for the cable's 52.
-        QTest::newRow("20 W 144 MHz, 25 V 1 A") << "20"
-                                                << "144"
-                                                << "25"
-                                                << "1" << 12.0;
-        QTest::newRow("10 W 432 MHz, 12 V 2 A") << "10"
-                                                << "432"
-                                                << "12"
-                                                << "2" << 14.0;
-        QTest::newRow("100 W 1.6 MHz, 1 V 10 A") << "100"
-                                                 << "1.6"
-                                                 << "1"
-                                                 << "10" << 26.0;
+        row("20", "144", "25", "1", 12);
+        row("10", "432", "12", "2", 14);
+        row("100", "1.6", "1", "10", 26);
         // Above 52 ohm the cable's side would need a coil to ground.
-        QTest::newRow("3 W 1.6 MHz, 36 V 0.5 A") << "3"
-                                                 << "1.6"
-                                                 << "36"
-                                                 << "0.5" << -1.0;
+        row("3", "1.6", "36", "0.5", -1);
     }
     void fromTheCollector() {
         QFETCH(QString, watts);
@@ -388,14 +343,9 @@ class TestCouplingNetworks : public WindowTestCase {
         // digit takes the tap from the one the shown values give, and the
         // half unit of the stated figures.
         double spread = 0.005 * std::sqrt(2.0);
-        for (int corner = 0; corner < 8; ++corner) {
-            const auto atCorner = [&](const ShownNumber &n, int bit) {
-                return n.value + ((corner >> bit) & 1 ? n.halfStep : -n.halfStep);
-            };
-            const Complex z =
-                network(atCorner(p.c1, 0), atCorner(p.c2, 1), atCorner(p.coil, 2), hz).outputImpedance(52);
-            spread = std::max(spread, std::abs(z - seen) + 0.005 * std::sqrt(2.0));
-        }
+        for (int corner = 0; corner < 8; ++corner)
+            spread = std::max(spread, std::abs(network(atCorner(p, corner), hz).outputImpedance(52) - seen) +
+                                          0.005 * std::sqrt(2.0));
         const QString figures =
             QStringLiteral("C1 %1 pF, C2 %2 pF, coil %3 uH: the tap sees %4 for %5, within %6")
                 .arg(p.c1.value)

@@ -279,26 +279,19 @@ class TestLcFilters : public WindowTestCase {
         QTest::addColumn<QString>("bandwidth");
         QTest::addColumn<QString>("q");
         QTest::addColumn<bool>("warned");
-        auto steps = [](const char *f1, const char *f2) {
-            return QStringList{"txtimpedenza=50", QString("txtf1=") + f1, QString("txtf2=") + f2,
-                               "cmdcalcola"};
+        const auto row = [](const char *f1, const char *f2, const char *centre, const char *bandwidth,
+                            const char *q, bool warned) {
+            QTest::addRow("%s to %s MHz", f1, f2)
+                << QStringList{"txtimpedenza=50", QString("txtf1=") + f1, QString("txtf2=") + f2,
+                               "cmdcalcola"}
+                << QString(centre) << QString(bandwidth) << QString(q) << warned;
         };
-        QTest::newRow("1 to 10 MHz") << steps("1", "10") << "3,162"
-                                     << "9,000"
-                                     << "0,351" << false;
-        QTest::newRow("3.5 to 3.8 MHz") << steps("3.5", "3.8") << "3,647"
-                                        << "0,300"
-                                        << "12,156" << true;
-        QTest::newRow("9.5 to 10.5 MHz") << steps("9.5", "10.5") << "9,987"
-                                         << "1,000"
-                                         << "9,987" << false;
+        row("1", "10", "3,162", "9,000", "0,351", false);
+        row("3.5", "3.8", "3,647", "0,300", "12,156", true);
+        row("9.5", "10.5", "9,987", "1,000", "9,987", false);
         // The mean of the edges, 10,01, would be over the limit; the centre is not.
-        QTest::newRow("9.51 to 10.51 MHz") << steps("9.51", "10.51") << "9,998"
-                                           << "1,000"
-                                           << "9,998" << false;
-        QTest::newRow("9.5 to 10.49 MHz") << steps("9.5", "10.49") << "9,983"
-                                          << "0,990"
-                                          << "10,084" << true;
+        row("9.51", "10.51", "9,998", "1,000", "9,998", false);
+        row("9.5", "10.49", "9,983", "0,990", "10,084", true);
     }
     void bandPassQ() {
         QFETCH(QStringList, steps);

@@ -162,35 +162,29 @@ class TestTransistorStages : public WindowTestCase {
         QTest::addColumn<double>("microhenries");
         QTest::addColumn<double>("c1");
         QTest::addColumn<double>("c2");
-        QTest::newRow("final 10 W 14 MHz")
-            << "final" << 18.0 << 250.0 << 14.0 << 10.0 << 1.840 << 40.46 << 33.24;
-        QTest::newRow("final 50 W 7 MHz")
-            << "final" << 10.0 << 550.0 << 7.0 << 10.0 << 2.201 << 105.02 << 139.09;
-        QTest::newRow("final 3 W 28 MHz")
-            << "final" << 72.0 << 80.0 << 28.0 << 10.0 << 2.226 << 13.26 << 2.78;
-        QTest::newRow("linear 10 W 14 MHz")
-            << "linear" << 4.0 << 550.0 << 14.0 << 5.0 << 0.228 << 227.07 << 458.00;
-        QTest::newRow("linear 3 W 3.6 MHz")
-            << "linear" << 20.0 << 200.0 << 3.6 << 5.0 << 4.467 << 284.83 << 172.68;
-        QTest::newRow("oscillator 2 W 7 MHz")
-            << "oscillator" << 30.0 << 150.0 << 7.0 << 3.0 << 2.1001 << 241.40 << 24.24;
+        const auto row = [](const char *name, const char *window, double ohms, double picofarads,
+                            double megahertz, double q, double microhenries, double c1, double c2) {
+            QTest::newRow(name) << QString(window) << ohms << picofarads << megahertz << q << microhenries
+                                << c1 << c2;
+        };
+        row("final 10 W 14 MHz", "final", 18.0, 250.0, 14.0, 10.0, 1.840, 40.46, 33.24);
+        row("final 50 W 7 MHz", "final", 10.0, 550.0, 7.0, 10.0, 2.201, 105.02, 139.09);
+        row("final 3 W 28 MHz", "final", 72.0, 80.0, 28.0, 10.0, 2.226, 13.26, 2.78);
+        row("linear 10 W 14 MHz", "linear", 4.0, 550.0, 14.0, 5.0, 0.228, 227.07, 458.00);
+        row("linear 3 W 3.6 MHz", "linear", 20.0, 200.0, 3.6, 5.0, 4.467, 284.83, 172.68);
+        row("oscillator 2 W 7 MHz", "oscillator", 30.0, 150.0, 7.0, 3.0, 2.1001, 241.40, 24.24);
         // Below R2 / (1 + q²) there is no network at the window's Q: the
         // least Q that makes one, raised until the series capacitor's
         // reactance is half of R2, and on to a whole number. 30 W at 14 MHz
         // needs 5.32 and takes 6; 60 W at 80 MHz needs 7.48 and takes 9.
-        QTest::newRow("linear 30 W 14 MHz")
-            << "linear" << 1.8 << 750.0 << 14.0 << 6.0 << 0.1235 << 426.53 << 950.31;
-        QTest::newRow("linear 60 W 80 MHz")
-            << "linear" << 1.3 << 1000.0 << 80.0 << 9.0 << 0.01751 << 57.90 << 222.12;
-        QTest::newRow("oscillator 2 W 144 MHz")
-            << "oscillator" << 30.0 << 150.0 << 144.0 << 5.0 << 0.01713 << 60.91 << 111.56;
-        QTest::newRow("final 0.5 ohm at 1.6 MHz")
-            << "final" << 0.5 << 80.0 << 1.6 << 12.0 << 0.5972 << 3048.19 << 15610.76;
+        row("linear 30 W 14 MHz", "linear", 1.8, 750.0, 14.0, 6.0, 0.1235, 426.53, 950.31);
+        row("linear 60 W 80 MHz", "linear", 1.3, 1000.0, 80.0, 9.0, 0.01751, 57.90, 222.12);
+        row("oscillator 2 W 144 MHz", "oscillator", 30.0, 150.0, 144.0, 5.0, 0.01713, 60.91, 111.56);
+        row("final 0.5 ohm at 1.6 MHz", "final", 0.5, 80.0, 1.6, 12.0, 0.5972, 3048.19, 15610.76);
         // Just above it a network exists at the window's Q, but its series
         // capacitor's reactance falls short of half R2 (886 pF, 25.7 ohm):
         // the Q is raised the same way.
-        QTest::newRow("linear 20 W 7 MHz")
-            << "linear" << 2.5 << 650.0 << 7.0 << 6.0 << 0.344 << 498.59 << 1266.2;
+        row("linear 20 W 7 MHz", "linear", 2.5, 650.0, 7.0, 6.0, 0.344, 498.59, 1266.2);
     }
     void networks() {
         QFETCH(QString, window);

@@ -23,6 +23,28 @@
 
 namespace {
 
+// The significant digits a figure's text shows: its digits past the
+// leading zeros ("0,0580" shows 3).
+qsizetype significantDigits(const QString &text) {
+    QString digits;
+    for (const QChar c : text)
+        if (c.isDigit()) digits += c;
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    return digits.size();
+}
+
+// The lines of a window's table that show now what the table wrote.
+std::vector<const ResultLines::Line *> linesShown(Form *f) {
+    std::vector<const ResultLines::Line *> out;
+    if (const ResultLines *table = f->resultTable())
+        for (const ResultLines::Line &line : table->lines())
+            if (line.label && line.label->isVisibleTo(f) && !line.written.isEmpty() &&
+                line.label->text() == line.written)
+                out.push_back(&line);
+    return out;
+}
+
 // A figure as the table wrote it, and what is wrong with it, or nothing.
 // Declared figures only: captions and notes are no quantities.
 QString figureFault(const Figure &figure, double value, const QString &text) {
@@ -41,27 +63,17 @@ QString figureFault(const Figure &figure, double value, const QString &text) {
     // kept (2,50), whatever its size (12,3).
     const bool whole = figure.kind == FigureKind::Count || figure.staysWhole;
     const int wanted = std::max(2, figure.significant);
-    if (value != 0 && std::fabs(value) < (whole ? 1 : std::pow(10.0, wanted - 1))) {
-        QString digits;
-        for (const QChar c : text)
-            if (c.isDigit()) digits += c;
-        while (digits.startsWith(QLatin1Char('0')))
-            digits.remove(0, 1);
-        if (digits.size() < wanted)
-            return QStringLiteral("%1 significant digits, not %2").arg(digits.size()).arg(wanted);
-    }
+    if (value != 0 && std::fabs(value) < (whole ? 1 : std::pow(10.0, wanted - 1)))
+        if (const qsizetype shown = significantDigits(text); shown < wanted)
+            return QStringLiteral("%1 significant digits, not %2").arg(shown).arg(wanted);
     return {};
 }
 
 // What is wrong with the figures a window's table shows now, by line.
 QStringList declaredFigureFaults(Form *f) {
     QStringList out;
-    const ResultLines *table = f->resultTable();
-    if (!table) return out;
-    for (const ResultLines::Line &line : table->lines()) {
-        if (!line.label || !line.label->isVisibleTo(f) || line.written.isEmpty() ||
-            line.label->text() != line.written)
-            continue;
+    for (const ResultLines::Line *shown : linesShown(f)) {
+        const ResultLines::Line &line = *shown;
         for (int i = 0; i < MaxFigures && line.figures[i].kind != FigureKind::None; ++i)
             if (const QString fault = figureFault(line.figures[i], line.values[i], line.figureTexts[i]);
                 !fault.isEmpty())
@@ -223,15 +235,11 @@ bool echoesATypedText(const QString &figureText, const QStringList &typedTexts) 
 // ("field=text", as the steps name them).
 void recordWorkedOutFigureFaults(Form *f, const std::map<QString, std::pair<QString, bool>> &before,
                                  const QStringList &typed, std::map<QString, QString> &faults) {
-    const ResultLines *table = f->resultTable();
-    if (!table) return;
     QStringList typedTexts;
     for (const QString &step : typed)
         typedTexts << step.section(QLatin1Char('='), 1);
-    for (const ResultLines::Line &line : table->lines()) {
-        if (!line.label || !line.label->isVisibleTo(f) || line.written.isEmpty() ||
-            line.label->text() != line.written)
-            continue;
+    for (const ResultLines::Line *shown : linesShown(f)) {
+        const ResultLines::Line &line = *shown;
         const auto was = before.find(line.label->objectName());
         if (was != before.end() && was->second.first == line.written) continue;
         for (int i = 0; i < MaxFigures && line.figures[i].kind != FigureKind::None; ++i) {
@@ -296,6 +304,13 @@ bool isInductanceOrCapacitanceUnit(QString word) {
     return unit.match(word).hasMatch();
 }
 
+// Whether any word of a text is such a unit.
+bool namesAnInductanceOrCapacitanceUnit(const QString &text) {
+    static const QRegularExpression separators(QStringLiteral("[\\s:=]+"));
+    const QStringList words = text.split(separators, Qt::SkipEmptyParts);
+    return std::any_of(words.begin(), words.end(), isInductanceOrCapacitanceUnit);
+}
+
 // The words just before and just after figure `index` (0 for %1) in a
 // line's text, past blanks, colons and equals signs.
 std::pair<QString, QString> wordsBeside(const QString &text, int index) {
@@ -318,9 +333,7 @@ bool isInductanceOrCapacitance(const QString &text, int index) {
     if (after.startsWith(QLatin1Char('%'))) return false;
     if (isInductanceOrCapacitanceUnit(before)) return true;
     if (!after.isEmpty() || text.contains(QLatin1String("%2"))) return false;
-    static const QRegularExpression words(QStringLiteral("[\\s:=]+"));
-    const QStringList all = text.left(text.indexOf(QLatin1String("%1"))).split(words, Qt::SkipEmptyParts);
-    return std::any_of(all.begin(), all.end(), isInductanceOrCapacitanceUnit);
+    return namesAnInductanceOrCapacitanceUnit(text.left(text.indexOf(QLatin1String("%1"))));
 }
 
 // Whether a figure that stands alone in its label ("%1") is an inductance
@@ -340,13 +353,8 @@ bool besideAnInductanceOrCapacitanceUnit(Form *f, QLabel *label) {
         else if (o.left() >= at.right() && o.left() - at.right() < rightGap)
             right = other, rightGap = o.left() - at.right();
     }
-    static const QRegularExpression words(QStringLiteral("[\\s:=]+"));
-    for (QLabel *beside : {left, right}) {
-        if (!beside) continue;
-        const QStringList all = beside->text().split(words, Qt::SkipEmptyParts);
-        if (std::any_of(all.begin(), all.end(), isInductanceOrCapacitanceUnit)) return true;
-    }
-    return false;
+    return (left && namesAnInductanceOrCapacitanceUnit(left->text())) ||
+           (right && namesAnInductanceOrCapacitanceUnit(right->text()));
 }
 
 // What is wrong with an inductance's or a capacitance's figure: declared as
@@ -359,13 +367,8 @@ QString coarseFault(const Figure &figure, const QString &shown) {
     if (figure.whyCoarse != Coarse::No) return {};
     if (figure.significant < 3)
         return QStringLiteral("an inductance or a capacitance declared neither a part nor coarse");
-    QString digits;
-    for (const QChar c : shown)
-        if (c.isDigit()) digits += c;
-    while (digits.startsWith(QLatin1Char('0')))
-        digits.remove(0, 1);
-    if (!shown.isEmpty() && digits.size() < 3)
-        return QStringLiteral("%1 significant digits, not 3").arg(digits.size());
+    if (!shown.isEmpty() && significantDigits(shown) < 3)
+        return QStringLiteral("%1 significant digits, not 3").arg(significantDigits(shown));
     return {};
 }
 
@@ -398,12 +401,8 @@ QStringList coarseDeclarations(Form *f) {
 // capacitances, named by their text or by the labels beside them.
 QStringList coarseParts(Form *f) {
     QStringList out;
-    const ResultLines *table = f->resultTable();
-    if (!table) return out;
-    for (const ResultLines::Line &line : table->lines()) {
-        if (!line.label || !line.label->isVisibleTo(f) || line.written.isEmpty() ||
-            line.label->text() != line.written)
-            continue;
+    for (const ResultLines::Line *shown : linesShown(f)) {
+        const ResultLines::Line &line = *shown;
         const bool alone = line.text.simplified() == QLatin1String("%1");
         for (int i = 0; i < MaxFigures && line.figures[i].kind != FigureKind::None; ++i) {
             const Figure &figure = line.figures[i];
