@@ -10,6 +10,7 @@
 #include "common/schematic.h"
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 #include <cmath>
@@ -65,13 +66,10 @@ int expectedWidth(int penPixels, double scale) {
 
 } // namespace
 
-class TestCrispLeads : public QObject {
+class TestCrispLeads : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void cleanup() { closeAllForms(); }
-
     // The profile across a lead at each point of a stretch, at each scale:
     // the same whole band of full ink all along it.
     void leadsAreWholePixels_data() {
