@@ -319,7 +319,7 @@ frmesempiadattatori::frmesempiadattatori(State &) {
             // Parallel: inner conductors together, shields together, at both ends.
             drawing->pen(Colours::copper, 2)
                 .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY + 45}});
-            drawing->line(b, top, b, top - 180).line(a, top - 180, b, top - 180);
+            drawing->polyline({{b, top}, {b, top - 180}, {live, top - 180}});
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {b, bottom + 240}, {b, bottom}});
             drawing->polyline({{mid, bottom + 240}, {mid, feedY - 80}});
             // The shields joined between the sections, and the right-hand one
@@ -336,7 +336,7 @@ frmesempiadattatori::frmesempiadattatori(State &) {
                                {b + 360, feedY + 180},
                                {mid + 120, feedY + 180}});
             drawing->line(a + 120, bottom - 120, b - 120, bottom - 120);
-            drawing->pen(Colours::black).dot({live, top - 180}).dot({a, top - 180}).dot({mid, bottom + 240});
+            drawing->pen(Colours::black).dot({live, top - 180}).dot({mid, bottom + 240});
         } else if (k == 1) {
             // Series: the antenna across the inner conductors, shields joined at both ends.
             drawing->pen(Colours::copper, 2)
