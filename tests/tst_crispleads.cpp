@@ -7,7 +7,6 @@
 // 100 % and on one at 200 %.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/schematic.h"
 #include "testkit.h"
 #include "testprogram.h"
 #include "windowtestcase.h"
@@ -16,16 +15,6 @@
 #include <cmath>
 
 namespace {
-
-// The drawings of `form` alone on white, `scale` device pixels to a pixel of the window.
-QImage drawingsAt(QWidget *form, double scale) {
-    QImage ink((QSizeF(form->size()) * scale).toSize(), QImage::Format_RGB32);
-    ink.setDevicePixelRatio(scale);
-    ink.fill(Qt::white);
-    for (Schematic *drawing : form->findChildren<Schematic *>())
-        drawing->render(&ink, drawing->mapTo(form, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
-    return ink;
-}
 
 int devicePixel(int twips, double scale) {
     return int(std::floor(twips * scale / TwipsPerPixel));
@@ -97,7 +86,7 @@ class TestCrispLeads : public WindowTestCase {
         QFETCH(QColor, pen);
         QFETCH(int, penPixels);
         QFETCH(double, scale);
-        const QImage ink = drawingsAt(openForm<Form>(window), scale);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window), Qt::white, scale);
         const bool across = from.y() == to.y();
         const Profile first = profileAcross(ink, Qt::white, pen, from, across, scale);
         QVERIFY2(first.inked == expectedWidth(penPixels, scale) && first.pale == 0,
@@ -122,7 +111,7 @@ class TestCrispLeads : public WindowTestCase {
     }
     void cornersMeetSquare() {
         QFETCH(double, scale);
-        const QImage ink = drawingsAt(openForm<Form>("frmRLR"), scale);
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmRLR"), Qt::white, scale);
         // The band of the lead across and of the lead down, from their profiles.
         const QPoint corner(960, 600);
         const Profile across = profileAcross(ink, Qt::white, Qt::black, corner + QPoint(150, 0), true, scale);
