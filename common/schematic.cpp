@@ -469,10 +469,10 @@ Schematic &Schematic::transistor(QPoint base) {
 }
 
 Schematic &Schematic::terminal(QPoint at) {
-    recordPart(Circuit::Kind::Terminal, {{QStringLiteral("terminal"), at, at, 45}});
+    recordPart(Circuit::Kind::Terminal, {{QStringLiteral("terminal"), at, at, TerminalRadius}});
     return add([=](QPainter &p) {
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(at, 45, 45);
+        p.drawEllipse(at, TerminalRadius, TerminalRadius);
     });
 }
 

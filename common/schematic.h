@@ -147,7 +147,9 @@ class Schematic : public QWidget {
     // a circle of radius 330 centred 180 right of the base, the collector
     // and emitter leads ending 300 right and 330 above and below it.
     Schematic &transistor(QPoint base);
-    Schematic &terminal(QPoint at); // open circle of radius 45
+    // An open circle of TerminalRadius; a lead to it stops at the ring.
+    static constexpr int TerminalRadius = 45;
+    Schematic &terminal(QPoint at);
     // A joint of wires, filled black; leaves no fill behind. Radius 35 for
     // leads; a joint of tubes drawn several pixels wide takes TubeDotRadius,
     // so that it shows beside them.
