@@ -7,6 +7,7 @@
 // 100 % and on one at 200 %.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/schematic.h"
 #include "testkit.h"
 #include "testprogram.h"
 #include "windowtestcase.h"
@@ -128,6 +129,42 @@ class TestCrispLeads : public WindowTestCase {
                 else if (!onLead || dx < 0 || dy < 0)
                     QVERIFY2(c == Qt::white, qPrintable(QStringLiteral("a spur at %1, %2").arg(dx).arg(dy)));
             }
+    }
+
+    // A diode's triangle: where its diagonals meet the straight back bar,
+    // nothing stands out beyond the bar's band, above, below or behind it.
+    void diagonalsEndWithinTheirCorner_data() {
+        QTest::addColumn<double>("scale");
+        for (const double scale : {1.0, 1.25, 1.5, 2.0})
+            QTest::newRow(QByteArray::number(qRound(scale * 100)) + " %") << scale;
+    }
+    void diagonalsEndWithinTheirCorner() {
+        QFETCH(double, scale);
+        QWidget page;
+        page.resize(60, 80);
+        // A diode with no leads of its own: the triangle's back at x 300, its bar at 540.
+        (new Schematic(&page))->pen(Qt::black, 2).diode({300, 600}, {540, 600});
+        const QImage ink = screen::drawingsAlone(&page, Qt::white, scale);
+        // The back's columns, from a row through the triangle; its rows, from its column.
+        const int across = devicePixel(540, scale);
+        int left = 0;
+        while (left < ink.width() && ink.pixelColor(left, across) == Qt::white)
+            ++left;
+        int top = 0, bottom = ink.height() - 1;
+        while (top < ink.height() && ink.pixelColor(left, top) == Qt::white)
+            ++top;
+        while (bottom > top && ink.pixelColor(left, bottom) == Qt::white)
+            --bottom;
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                if (x < left || y < top || y > bottom)
+                    QVERIFY2(ink.pixelColor(x, y) == Qt::white,
+                             qPrintable(QStringLiteral("ink at %1, %2, beyond the back from %3, %4 to %5")
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(left)
+                                            .arg(top)
+                                            .arg(bottom)));
     }
 
     // As the screen this program runs on shows the window, at its own scale.
