@@ -188,6 +188,27 @@ class TestDrawingCheck : public WindowTestCase {
         };
         QTest::newRow("a valve's grid with no DC path")
             << coupledValve << QStringList{QStringLiteral("no DC path")};
+        // A pentode's screen grid takes the supply through its resistor; through a capacitor alone it floats.
+        const auto screenFed = [](bool throughResistor) {
+            return Draw([throughResistor](Schematic &d) {
+                d.terminal({2600, 955}).line(2600, 1000, 2600, 1600);
+                d.line(2600, 2400, 2600, 2800).ground({2600, 2800});
+                d.line(2400, 2000, 2000, 2000).resistor({2000, 2000}, {2000, 2800}).ground({2000, 2800});
+                d.line(2800, 1900, 3200, 1900).line(4000, 1900, 4400, 1900).terminal({4445, 1900});
+                if (throughResistor)
+                    d.resistor({3200, 1900}, {4000, 1900});
+                else
+                    d.capacitor({3200, 1900}, {4000, 1900});
+                d.part(Kind::Valve, QStringLiteral("V1"),
+                       {{QStringLiteral("grid"), {2400, 2000}},
+                        {QStringLiteral("screen grid"), {2800, 1900}},
+                        {QStringLiteral("anode"), {2600, 1600}},
+                        {QStringLiteral("cathode"), {2600, 2400}}});
+            });
+        };
+        QTest::newRow("a screen grid with no DC path")
+            << screenFed(false) << QStringList{QStringLiteral("no DC path")};
+        QTest::newRow("a screen grid fed through its resistor passes") << screenFed(true) << QStringList();
         QTest::newRow("leads crossing without dot or hop") << Draw([=](Schematic &d) {
             divider(d);
             d.terminal({1500, 600}).line(1500, 645, 1500, 1400).terminal({1500, 1445});
