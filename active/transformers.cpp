@@ -285,7 +285,9 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     // the envelope, the leads meeting them at the valve's terminals, with the
     // valve's name between the anode and the screen grid.
     constexpr int anode = 1680, screen = 2040, grid = 2220, cathode = 2640;
-    drawing->pen(Colours::black, 2).circle(4680, 2160, 660);
+    // Centred above the middle of its electrodes, so that the cathode's joint
+    // below stands clear of the glass.
+    drawing->pen(Colours::black, 2).circle(4680, 2100, 660);
     {
         Schematic::Sketch electrodes(*drawing);
         drawing->pen(Colours::black).line(4380, cathode, 4980, cathode).line(4440, anode, 4920, anode);

@@ -27,16 +27,16 @@ int loopRightEnd(QPoint feed) {
     return feed.x() + CoaxTubeHalf;
 }
 
-// The matching section and the cable to the transceiver, down from a feed
-// point, each drawn as the coaxial cable it is: the loop's left end goes to
-// the section's inner conductor, its right end to the shield; a connector
-// joins the section to the cable, which ends on the transceiver's socket,
-// the inner conductor on the pin and the shield on the shell.
-// The connector between two lengths of cable drawn as a box from the end of
-// one (`from`) to the start of the other (`to`), across or down: the inner
-// conductors meet on its axis, the shields' two edges on its sides.
+// The connector between two lengths of cable, drawn as a box a little wider
+// than the cable from the end of one (`from`) to the start of the other
+// (`to`), across or down: the inner conductors meet on its axis, the
+// shields' two edges on its sides.
 void coaxConnector(Schematic &s, QPoint from, QPoint to) {
-    const QPoint side = from.y() == to.y() ? QPoint(0, CoaxTubeHalf) : QPoint(CoaxTubeHalf, 0);
+    const bool across = from.y() == to.y();
+    const QPoint side = across ? QPoint(0, CoaxTubeHalf) : QPoint(CoaxTubeHalf, 0);
+    const QPoint half = across ? QPoint(0, 150) : QPoint(150, 0);
+    const QPoint corner = from - half, size = to + half - corner;
+    s.fill(QColor(90, 90, 90)).rect(corner.x(), corner.y(), size.x(), size.y()).fill(QColor());
     s.part(Circuit::Kind::Other, QStringLiteral("connector"),
            {{QStringLiteral("inner"), from},
             {QStringLiteral("inner"), to},
@@ -46,6 +46,11 @@ void coaxConnector(Schematic &s, QPoint from, QPoint to) {
             {QStringLiteral("shield"), to + side}});
 }
 
+// The matching section and the cable to the transceiver, down from a feed
+// point, each drawn as the coaxial cable it is: the loop's left end goes to
+// the section's inner conductor, its right end to the shield; a connector
+// joins the section to the cable, which ends on the transceiver's socket,
+// the inner conductor on the pin and the shield on the shell.
 void drawLoopFeed(Schematic &s, QPoint feed, int sectionLength) {
     const int x = feed.x(), sectionTop = feed.y() + 240, sectionEnd = feed.y() + sectionLength;
     const int cableTop = sectionEnd + 180, cableEnd = cableTop + 480;
@@ -58,7 +63,6 @@ void drawLoopFeed(Schematic &s, QPoint feed, int sectionLength) {
                 {loopLeftEnd(feed), feed.y() + 120},
                 {loopLeftEnd(feed), feed.y()}})
         .line(sectionShield.x(), sectionShield.y(), loopRightEnd(feed), feed.y());
-    s.fill(QColor(90, 90, 90)).rect(x - 150, sectionEnd, 300, 180).fill(QColor());
     coaxConnector(s, {x, sectionEnd}, {x, cableTop});
     coaxCable(s, {x, cableTop}, {x, cableEnd}, false, true);
     const QPoint cableShield = coaxTubeEdge({x, cableEnd}, {x, cableTop}, false, true);
@@ -97,7 +101,6 @@ frmdeltaloop::frmdeltaloop(State &) {
     const QPoint sectionShield = coaxTubeEdge({sectionStart, y}, {sectionEnd, y}, false, true);
     drawing->polyline({gapTop, {sectionStart - 120, gapTop.y()}, {sectionStart - 120, y}, {sectionStart, y}})
         .line(gapBottom.x(), gapBottom.y(), sectionShield.x(), sectionShield.y());
-    drawing->fill(QColor(90, 90, 90)).rect(sectionEnd, y - 150, cableStart - sectionEnd, 300).fill(QColor());
     coaxConnector(*drawing, {sectionEnd, y}, {cableStart, y});
     coaxCable(*drawing, {cableStart, y}, {cableEnd, y}, false, true);
     const QPoint cableShield = coaxTubeEdge({cableEnd, y}, {cableStart, y}, true, true);

@@ -203,21 +203,54 @@ void strokeLine(QPainter &p, double x1, double y1, double x2, double y2) {
     strokeBetween(p, QPointF(x1, y1), QPointF(x2, y2));
 }
 
+// A stretch of diagonals, antialiased. Where an end meets a straight run,
+// whose square cap fills the corner, it ends flat: its own square cap would
+// stand out beyond the corner (the back corners of a diode's triangle).
+// Elsewhere it keeps the pen's square end.
+void strokeDiagonals(QPainter &p, QPolygonF run, bool startsOnStraight, bool endsOnStraight) {
+    const QPen pen = p.pen();
+    if ((!startsOnStraight && !endsOnStraight) || pen.capStyle() != Qt::SquareCap) {
+        p.drawPolyline(run);
+        return;
+    }
+    // A square end is the flat one moved on by half the pen's width.
+    const QTransform &device = p.deviceTransform();
+    const auto squareEnd = [&](QPointF end, QPointF before) {
+        const QPointF e = device.map(end), way = e - device.map(before);
+        const double length = std::hypot(way.x(), way.y());
+        return length == 0 ? end : device.inverted().map(e + way / length * (pen.widthF() / 2));
+    };
+    if (!startsOnStraight) run.first() = squareEnd(run[0], run[1]);
+    if (!endsOnStraight) run.last() = squareEnd(run.last(), run[run.size() - 2]);
+    QPen flat = pen;
+    flat.setCapStyle(Qt::FlatCap);
+    p.setPen(flat);
+    p.drawPolyline(run);
+    p.setPen(pen);
+}
+
 // A polyline: its straight runs as strokeBetween lays them, each stretch of
 // diagonals stroked in one piece, joined as the pen joins them.
 void strokePolyline(QPainter &p, const QPolygonF &points) {
     const int segments = int(points.size()) - 1;
+    const bool closed = segments > 1 && points.first() == points.last();
+    // Whether segment `k` runs straight; a closed polyline's segments go round.
+    const auto straight = [&](int k) {
+        if (closed) k = (k + segments) % segments;
+        return k >= 0 && k < segments && straightOnDevice(p, points[k], points[k + 1]);
+    };
     for (int i = 0; i < segments;) {
-        if (straightOnDevice(p, points[i], points[i + 1]) || p.pen().style() != Qt::SolidLine) {
+        if (straight(i) || p.pen().style() != Qt::SolidLine) {
             strokeBetween(p, points[i], points[i + 1]);
             ++i;
             continue;
         }
+        const int first = i;
         QPolygonF run;
         run << gridPoint(p, points[i]);
-        for (; i < segments && !straightOnDevice(p, points[i], points[i + 1]); ++i)
+        for (; i < segments && !straight(i); ++i)
             run << gridPoint(p, points[i + 1]);
-        p.drawPolyline(run);
+        strokeDiagonals(p, run, straight(first - 1), straight(i));
     }
 }
 
@@ -469,10 +502,10 @@ Schematic &Schematic::transistor(QPoint base) {
 }
 
 Schematic &Schematic::terminal(QPoint at) {
-    recordPart(Circuit::Kind::Terminal, {{QStringLiteral("terminal"), at, at, 45}});
+    recordPart(Circuit::Kind::Terminal, {{QStringLiteral("terminal"), at, at, TerminalRadius}});
     return add([=](QPainter &p) {
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(at, 45, 45);
+        p.drawEllipse(at, TerminalRadius, TerminalRadius);
     });
 }
 

@@ -147,7 +147,9 @@ class Schematic : public QWidget {
     // a circle of radius 330 centred 180 right of the base, the collector
     // and emitter leads ending 300 right and 330 above and below it.
     Schematic &transistor(QPoint base);
-    Schematic &terminal(QPoint at); // open circle of radius 45
+    // An open circle of TerminalRadius; a lead to it stops at the ring.
+    static constexpr int TerminalRadius = 45;
+    Schematic &terminal(QPoint at);
     // A joint of wires, filled black; leaves no fill behind. Radius 35 for
     // leads; a joint of tubes drawn several pixels wide takes TubeDotRadius,
     // so that it shows beside them.
@@ -208,9 +210,10 @@ class Schematic : public QWidget {
     // A part drawn by hand (a valve of circles and lines, a winding, a box):
     // its kind and where each terminal is joined, each a point a lead ends on
     // (on the part's outline, or inside it where an electrode is drawn).
-    // A terminal named "base", "grid" or "gate" is checked for a DC path; one
-    // named "tap..." is a tap the winding runs on through, a joint of three
-    // with the lead that leaves it.
+    // A terminal named "base..." or "gate...", or one whose name holds "grid"
+    // (a screen grid too), is checked for a DC path; one named "tap..." is a
+    // tap the winding runs on through, a joint of three with the lead that
+    // leaves it.
     // Paints nothing.
     Schematic &part(Circuit::Kind kind, const QString &name,
                     const std::vector<std::pair<QString, QPoint>> &terminals);

@@ -24,7 +24,7 @@ QPushButton *computeButton(QWidget *parent, TwipRect r) {
 // Two capacitors in series on one horizontal wire, from x1 to x2 at height y.
 void drawSeriesPair(Schematic *drawing, int x1, int x2, int y) {
     // The symbols' leads stop at the terminals' rings.
-    const int third = (x2 - x1) / 3, ring = 45;
+    const int third = (x2 - x1) / 3, ring = Schematic::TerminalRadius;
     drawing->capacitor({x1 + ring, y}, {x1 + third + third / 2, y});
     drawing->capacitor({x1 + third + third / 2, y}, {x2 - ring, y});
     drawing->terminal({x1, y}).terminal({x2, y});

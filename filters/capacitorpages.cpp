@@ -55,7 +55,7 @@ void drawBackToBack(Schematic *drawing, int x1, int x2, int y) {
     // Each symbol's lead stops at its terminal's ring; its other end stands
     // as far off the middle, so that its body stays where it was, and a lead
     // joins the two there.
-    constexpr int ring = 45;
+    constexpr int ring = Schematic::TerminalRadius;
     drawing->pen(Colours::black, 2)
         .electrolytic({middle - ring, y}, {x1 + ring, y})
         .electrolytic({middle + ring, y}, {x2 - ring, y})

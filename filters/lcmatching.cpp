@@ -23,7 +23,7 @@ QWidget *picture(QWidget *parent, const QString &name, int left, bool seriesIsCa
     d->terminal({inputX, lineY}).terminal({outputX, lineY});
     d->terminal({inputX, groundY}).terminal({outputX, groundY});
     // Leads stop at the terminals' rings.
-    constexpr int ring = 45;
+    constexpr int ring = Schematic::TerminalRadius;
     d->line(inputX + ring, groundY, outputX - ring, groundY);
     const int seriesFrom = shuntX < pictureWidth / 2 ? shuntX : inputX + ring;
     const int seriesTo = shuntX < pictureWidth / 2 ? outputX - ring : shuntX;

@@ -37,6 +37,15 @@ void coaxTube(Schematic *s, int x, int top, int bottom, InnerEnds innerEnds,
     s->part(Circuit::Kind::CoaxSection, QStringLiteral("coaxial section"), terminals);
 }
 
+// An inner conductor's lead from its end `from`, down by `drop`, out to `x`
+// and along to the feed's shield at `shield`. Copper ends only on an inner
+// conductor or a joint and green only on a shield or a joint, so this lead
+// from one to the other is plain black wire.
+void innerToShield(Schematic *s, QPoint from, int drop, int x, QPoint shield) {
+    const int y = from.y() + drop;
+    s->pen(Colours::black, 2).polyline({from, {from.x(), y}, {x, y}, {x, shield.y()}, shield});
+}
+
 // A length arrow beside a section, with dotted extension lines.
 void lengthArrow(Schematic *s, int x, int top, int bottom, int from) {
     s->pen(Colours::black, 1, Qt::DotLine).line(from, top, x + 60, top).line(from, bottom, x + 60, bottom);
@@ -310,7 +319,7 @@ frmesempiadattatori::frmesempiadattatori(State &) {
             // Parallel: inner conductors together, shields together, at both ends.
             drawing->pen(Colours::copper, 2)
                 .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY + 45}});
-            drawing->line(b, top, b, top - 180).line(a, top - 180, b, top - 180);
+            drawing->polyline({{b, top}, {b, top - 180}, {live, top - 180}});
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {b, bottom + 240}, {b, bottom}});
             drawing->polyline({{mid, bottom + 240}, {mid, feedY - 80}});
             // The shields joined between the sections, and the right-hand one
@@ -327,21 +336,14 @@ frmesempiadattatori::frmesempiadattatori(State &) {
                                {b + 360, feedY + 180},
                                {mid + 120, feedY + 180}});
             drawing->line(a + 120, bottom - 120, b - 120, bottom - 120);
-            drawing->pen(Colours::black).dot({live, top - 180}).dot({a, top - 180}).dot({mid, bottom + 240});
+            drawing->pen(Colours::black).dot({live, top - 180}).dot({mid, bottom + 240});
         } else if (k == 1) {
             // Series: the antenna across the inner conductors, shields joined at both ends.
             drawing->pen(Colours::copper, 2)
                 .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY + 45}});
             drawing->polyline({{b, top}, {b, top - 300}, {earth, top - 300}, {earth, antennaY + 45}});
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {mid, bottom + 240}, {mid, feedY - 80}});
-            // The right inner conductor to the feed's shield: plain black
-            // wire, since copper ends only on an inner conductor or a joint.
-            drawing->pen(Colours::black, 2)
-                .polyline({{b, bottom},
-                           {b, bottom + 120},
-                           {b + 420, bottom + 120},
-                           {b + 420, feedY + 180},
-                           {mid + 120, feedY + 180}});
+            innerToShield(drawing, {b, bottom}, 120, b + 420, {mid + 120, feedY + 180});
             drawing->pen(shield, 2)
                 .line(a + 120, top + 120, b - 120, top + 120)
                 .line(a + 120, bottom - 120, b - 120, bottom - 120);
@@ -475,12 +477,12 @@ CoaxBalun::CoaxBalun(bool threeQuarter) : threeQuarter(threeQuarter) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SBILANCIATO"), {mid - 900, 6060, 1800, 255},
               drawnName);
     // In the three-quarter window the left section is the long one.
-    coaxTube(drawing, a, top, threeQuarter ? longBottom : bottom, InnerEnds::Both,
-             {{a + 120, top + 120}, {a - 120, (threeQuarter ? longBottom : bottom) - 120}});
-    if (threeQuarter)
-        coaxTube(drawing, b, top, bottom, InnerEnds::Both, {{b - 120, top + 120}, {b + 120, bottom - 120}});
-    else
-        coaxTube(drawing, b, top, bottom, InnerEnds::Both, {{b - 120, top + 120}, {b - 120, bottom - 120}});
+    const int aEnd = threeQuarter ? longBottom : bottom;
+    coaxTube(drawing, a, top, aEnd, InnerEnds::Both, {{a + 120, top + 120}, {a - 120, aEnd - 120}});
+    // The right-hand shield's lower lead leaves from the outside where it goes
+    // round the section, from the inside where it crosses to the feed.
+    const int bShieldX = threeQuarter ? b + 120 : b - 120;
+    coaxTube(drawing, b, top, bottom, InnerEnds::Both, {{b - 120, top + 120}, {bShieldX, bottom - 120}});
     drawing->pen(Colours::copper, 2).polyline({{mid - 120, dipoleY}, {a, dipoleY + 240}, {a, top}});
     drawing->polyline({{mid + 120, dipoleY}, {b, dipoleY + 240}, {b, top}});
     drawing->pen(Colours::darkGreen, 2).line(a + 120, top + 120, b - 120, top + 120);
@@ -490,7 +492,6 @@ CoaxBalun::CoaxBalun(bool threeQuarter) : threeQuarter(threeQuarter) {
                   {{QStringLiteral("inner"), {mid, feedY}},
                    {QStringLiteral("shield"), {mid - 120, feedY + 300}},
                    {QStringLiteral("shield"), {mid + 120, feedY + 300}}});
-    const int aEnd = threeQuarter ? longBottom : bottom;
     if (threeQuarter) {
         // Both inner conductors to the feed's inner conductor, both shields to
         // its shield. The inner conductors' leads close a loop under the
@@ -511,18 +512,10 @@ CoaxBalun::CoaxBalun(bool threeQuarter) : threeQuarter(threeQuarter) {
         drawing->pen(Colours::black).dot({mid, feedY - 240});
     } else {
         // Crossed at the feed: left inner with right shield to the inner
-        // conductor, and the reverse to the shield. A copper lead ends on an
-        // inner conductor or a joint, a green one on a shield or a joint, as
-        // everywhere else: the right inner conductor's lead to the feed's
-        // shield is plain black wire.
+        // conductor, and the reverse to the shield.
         drawing->pen(Colours::copper, 2)
             .polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
-        drawing->pen(Colours::black, 2)
-            .polyline({{b, bottom},
-                       {b, bottom + 240},
-                       {b + 480, bottom + 240},
-                       {b + 480, feedY + 300},
-                       {mid + 120, feedY + 300}});
+        innerToShield(drawing, {b, bottom}, 240, b + 480, {mid + 120, feedY + 300});
         drawing->pen(Colours::darkGreen, 2)
             .polyline({{b - 120, bottom - 120}, {mid, bottom - 120}, {mid, feedY - 240}});
         drawing->polyline({{a - 120, bottom - 120},

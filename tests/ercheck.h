@@ -10,7 +10,8 @@
 //     ("dot on no joint");
 //   - a part's terminal, a socket's pin or shell, joined to nothing
 //     ("terminal joined to nothing");
-//   - a transistor's base, a valve's grid or a FET's gate with no DC path
+//   - a transistor's base, a valve's grid (its screen grid too) or a FET's
+//     gate with no DC path
 //     through resistors, coils, windings, diodes or transistor junctions to a
 //     terminal, a ground or a socket's shell ("no DC path");
 //   - two leads that cross with neither a dot nor a hop ("crossing");
@@ -94,9 +95,11 @@ inline QString kindName(Circuit::Kind k) {
     static_assert(std::size(names) == size_t(Circuit::Kind::Other) + 1, "a name for every kind of part");
     return QString::fromLatin1(names[int(k)]);
 }
+// A base, a gate, or any grid of a valve: the control grid and the screen
+// grid alike float without their DC path.
 inline bool isControl(const QString &terminal) {
-    return terminal.startsWith(QLatin1String("base")) || terminal.startsWith(QLatin1String("grid")) ||
-           terminal.startsWith(QLatin1String("gate"));
+    return terminal.startsWith(QLatin1String("base")) || terminal.startsWith(QLatin1String("gate")) ||
+           terminal.contains(QLatin1String("grid"));
 }
 // A part through which DC flows from each of its terminals to the others.
 inline bool carriesDc(Circuit::Kind k) {

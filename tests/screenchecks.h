@@ -116,10 +116,12 @@ inline bool isDrawing(const QWidget *w) {
 // What a window's drawings alone put on the page, without the controls and
 // labels over them, in the window's pixels (a drawing covers its parent, so
 // these are the drawing's own coordinates too): on white, or as ink on
-// nothing where the ground is transparent.
-inline QImage drawingsAlone(QWidget *form, const QColor &ground = Qt::transparent) {
-    QImage ink(form->size(),
+// nothing where the ground is transparent; `scale` device pixels to a pixel
+// of the window, as a screen of that scale paints them.
+inline QImage drawingsAlone(QWidget *form, const QColor &ground = Qt::transparent, double scale = 1) {
+    QImage ink((QSizeF(form->size()) * scale).toSize(),
                ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    ink.setDevicePixelRatio(scale);
     ink.fill(ground);
     for (QWidget *d : form->findChildren<QWidget *>())
         if (isDrawing(d)) d->render(&ink, d->mapTo(form, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());

@@ -3,11 +3,12 @@
 #include "lines/calc/cablecatalogue.h"
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QComboBox>
 #include <QtTest>
 
-class TestCableCatalogue : public QObject {
+class TestCableCatalogue : public WindowTestCase {
     Q_OBJECT
 
     static QStringList shown(QWidget *w) {
@@ -25,9 +26,6 @@ class TestCableCatalogue : public QObject {
     }
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void cleanup() { closeAllForms(); }
-
     void tableHoldsEveryCableOnce() {
         const auto cables = coaxCables();
         QCOMPARE(cables.size(), 78u);

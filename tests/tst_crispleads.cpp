@@ -10,21 +10,12 @@
 #include "common/schematic.h"
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 #include <cmath>
 
 namespace {
-
-// The drawings of `form` alone on white, `scale` device pixels to a pixel of the window.
-QImage drawingsAt(QWidget *form, double scale) {
-    QImage ink((QSizeF(form->size()) * scale).toSize(), QImage::Format_RGB32);
-    ink.setDevicePixelRatio(scale);
-    ink.fill(Qt::white);
-    for (Schematic *drawing : form->findChildren<Schematic *>())
-        drawing->render(&ink, drawing->mapTo(form, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
-    return ink;
-}
 
 int devicePixel(int twips, double scale) {
     return int(std::floor(twips * scale / TwipsPerPixel));
@@ -65,13 +56,10 @@ int expectedWidth(int penPixels, double scale) {
 
 } // namespace
 
-class TestCrispLeads : public QObject {
+class TestCrispLeads : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void cleanup() { closeAllForms(); }
-
     // The profile across a lead at each point of a stretch, at each scale:
     // the same whole band of full ink all along it.
     void leadsAreWholePixels_data() {
@@ -99,7 +87,7 @@ class TestCrispLeads : public QObject {
         QFETCH(QColor, pen);
         QFETCH(int, penPixels);
         QFETCH(double, scale);
-        const QImage ink = drawingsAt(openForm<Form>(window), scale);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window), Qt::white, scale);
         const bool across = from.y() == to.y();
         const Profile first = profileAcross(ink, Qt::white, pen, from, across, scale);
         QVERIFY2(first.inked == expectedWidth(penPixels, scale) && first.pale == 0,
@@ -124,7 +112,7 @@ class TestCrispLeads : public QObject {
     }
     void cornersMeetSquare() {
         QFETCH(double, scale);
-        const QImage ink = drawingsAt(openForm<Form>("frmRLR"), scale);
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmRLR"), Qt::white, scale);
         // The band of the lead across and of the lead down, from their profiles.
         const QPoint corner(960, 600);
         const Profile across = profileAcross(ink, Qt::white, Qt::black, corner + QPoint(150, 0), true, scale);
@@ -141,6 +129,42 @@ class TestCrispLeads : public QObject {
                 else if (!onLead || dx < 0 || dy < 0)
                     QVERIFY2(c == Qt::white, qPrintable(QStringLiteral("a spur at %1, %2").arg(dx).arg(dy)));
             }
+    }
+
+    // A diode's triangle: where its diagonals meet the straight back bar,
+    // nothing stands out beyond the bar's band, above, below or behind it.
+    void diagonalsEndWithinTheirCorner_data() {
+        QTest::addColumn<double>("scale");
+        for (const double scale : {1.0, 1.25, 1.5, 2.0})
+            QTest::newRow(QByteArray::number(qRound(scale * 100)) + " %") << scale;
+    }
+    void diagonalsEndWithinTheirCorner() {
+        QFETCH(double, scale);
+        QWidget page;
+        page.resize(60, 80);
+        // A diode with no leads of its own: the triangle's back at x 300, its bar at 540.
+        (new Schematic(&page))->pen(Qt::black, 2).diode({300, 600}, {540, 600});
+        const QImage ink = screen::drawingsAlone(&page, Qt::white, scale);
+        // The back's columns, from a row through the triangle; its rows, from its column.
+        const int across = devicePixel(540, scale);
+        int left = 0;
+        while (left < ink.width() && ink.pixelColor(left, across) == Qt::white)
+            ++left;
+        int top = 0, bottom = ink.height() - 1;
+        while (top < ink.height() && ink.pixelColor(left, top) == Qt::white)
+            ++top;
+        while (bottom > top && ink.pixelColor(left, bottom) == Qt::white)
+            --bottom;
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                if (x < left || y < top || y > bottom)
+                    QVERIFY2(ink.pixelColor(x, y) == Qt::white,
+                             qPrintable(QStringLiteral("ink at %1, %2, beyond the back from %3, %4 to %5")
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(left)
+                                            .arg(top)
+                                            .arg(bottom)));
     }
 
     // As the screen this program runs on shows the window, at its own scale.

@@ -175,7 +175,8 @@ class TestDrawingCheck : public WindowTestCase {
         };
         QTest::newRow("a base with no DC path") << stage(false) << QStringList{QStringLiteral("no DC path")};
         QTest::newRow("a base biased through its resistor passes") << stage(true) << QStringList();
-        QTest::newRow("a valve's grid with no DC path") << Draw([](Schematic &d) {
+        // A valve whose grid is fed through a capacitor, its leak left to the row.
+        const Draw coupledValve = [](Schematic &d) {
             d.terminal({500, 2000}).line(545, 2000, 1000, 2000).capacitor({1000, 2000}, {1800, 2000});
             d.line(1800, 2000, 2400, 2000);
             d.line(2600, 1600, 2600, 1000).terminal({2600, 955});
@@ -184,7 +185,30 @@ class TestDrawingCheck : public WindowTestCase {
                    {{QStringLiteral("grid"), {2400, 2000}},
                     {QStringLiteral("anode"), {2600, 1600}},
                     {QStringLiteral("cathode"), {2600, 2400}}});
-        }) << QStringList{QStringLiteral("no DC path")};
+        };
+        QTest::newRow("a valve's grid with no DC path")
+            << coupledValve << QStringList{QStringLiteral("no DC path")};
+        // A pentode's screen grid takes the supply through its resistor; through a capacitor alone it floats.
+        const auto screenFed = [](bool throughResistor) {
+            return Draw([throughResistor](Schematic &d) {
+                d.terminal({2600, 955}).line(2600, 1000, 2600, 1600);
+                d.line(2600, 2400, 2600, 2800).ground({2600, 2800});
+                d.line(2400, 2000, 2000, 2000).resistor({2000, 2000}, {2000, 2800}).ground({2000, 2800});
+                d.line(2800, 1900, 3200, 1900).line(4000, 1900, 4400, 1900).terminal({4445, 1900});
+                if (throughResistor)
+                    d.resistor({3200, 1900}, {4000, 1900});
+                else
+                    d.capacitor({3200, 1900}, {4000, 1900});
+                d.part(Kind::Valve, QStringLiteral("V1"),
+                       {{QStringLiteral("grid"), {2400, 2000}},
+                        {QStringLiteral("screen grid"), {2800, 1900}},
+                        {QStringLiteral("anode"), {2600, 1600}},
+                        {QStringLiteral("cathode"), {2600, 2400}}});
+            });
+        };
+        QTest::newRow("a screen grid with no DC path")
+            << screenFed(false) << QStringList{QStringLiteral("no DC path")};
+        QTest::newRow("a screen grid fed through its resistor passes") << screenFed(true) << QStringList();
         QTest::newRow("leads crossing without dot or hop") << Draw([=](Schematic &d) {
             divider(d);
             d.terminal({1500, 600}).line(1500, 645, 1500, 1400).terminal({1500, 1445});
@@ -252,18 +276,9 @@ class TestDrawingCheck : public WindowTestCase {
             d.rect(3500, 800, 600, 400);
         }) << QStringList();
         // An undeclared box was once taken for a DC path.
-        QTest::newRow("a grid whose leak is an undeclared box") << Draw([](Schematic &d) {
-            d.terminal({500, 2000}).line(545, 2000, 1000, 2000).capacitor({1000, 2000}, {1800, 2000});
-            d.line(1800, 2000, 2400, 2000)
-                .dot({2200, 2000})
-                .line(2200, 2000, 2200, 2300)
-                .rect(2100, 2300, 200, 400);
-            d.line(2600, 1600, 2600, 1000).terminal({2600, 955});
-            d.line(2600, 2400, 2600, 2800).ground({2600, 2800});
-            d.part(Kind::Valve, QStringLiteral("V1"),
-                   {{QStringLiteral("grid"), {2400, 2000}},
-                    {QStringLiteral("anode"), {2600, 1600}},
-                    {QStringLiteral("cathode"), {2600, 2400}}});
+        QTest::newRow("a grid whose leak is an undeclared box") << Draw([=](Schematic &d) {
+            coupledValve(d);
+            d.dot({2200, 2000}).line(2200, 2000, 2200, 2300).rect(2100, 2300, 200, 400);
         }) << QStringList{QStringLiteral("end on no part"), QStringLiteral("no DC path")};
         // Two leads to a loudspeaker's magnet: turned onto its corners, each
         // runs on along the edge and the two read as one wire shorting it;

@@ -3,16 +3,14 @@
 // designer is already open.
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestLcCompanions : public QObject {
+class TestLcCompanions : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void cleanup() { closeAllForms(); }
-
     void coilDesignerBeside_data() {
         QTest::addColumn<QString>("caller");
         QTest::addColumn<QString>("caption");

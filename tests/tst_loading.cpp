@@ -4,6 +4,7 @@
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 namespace {
 using screen::inked;
@@ -24,7 +25,7 @@ QPoint middleOf(Form *w, const char *label) {
 #define TAP_COMPUTED                                                                                         \
     "txtf=7.05;txtdiambobina=50;txtlungantenna=5;txtdiamant=30;txtlungL1=10;txtlungL2=60;cmdcalcola;"
 
-class TestLoading : public QObject {
+class TestLoading : public WindowTestCase {
     Q_OBJECT
 
     Form *filled(const QString &window, const QStringList &names, const QStringList &values) {
@@ -38,8 +39,6 @@ class TestLoading : public QObject {
                                 "txtdiamant", "txtlungL1",     "txtlungL2"};
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-
     // The hints of the antenna windows' input rows: on the prompt, on the
     // field, or on both, as each window has them.
     void inputRowTips_data() {
@@ -86,8 +85,6 @@ class TestLoading : public QObject {
         QFETCH(QString, tip);
         QCOMPARE(child(reopen(window), control)->toolTip(), tip);
     }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
 
     // --- top hat ---
 

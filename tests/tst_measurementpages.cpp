@@ -3,16 +3,14 @@
 #include "levels/measurementpages.h"
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestMeasurementPages : public QObject {
+class TestMeasurementPages : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void cleanup() { closeAllForms(); }
-
     void probesOpenMaximisedEveryTime() {
         for (int opening = 0; opening < 2; ++opening) {
             Forms::open("frmsondecc", Mode::Modeless);

@@ -2,6 +2,7 @@
 // and the close buttons.
 #include "testkit.h"
 #include "testprogram.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -18,13 +19,10 @@ bool hopsDownOver(const QImage &ink, QPoint crossing) {
 }
 } // namespace
 
-class TestValvePages : public QObject {
+class TestValvePages : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void cleanup() { closeAllForms(); }
-
     void pages_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
