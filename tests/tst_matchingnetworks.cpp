@@ -706,11 +706,12 @@ class TestMatchingNetworks : public WindowTestCase {
     // slides the short to where the cable sees 50 ohm of resistance and
     // turns the variable to take out the reactance: whatever the radiator,
     // the short finds that point on the rod, and the variable shown reaches
-    // the capacitance it then needs with a margin: the line model reads up
-    // to some 8 per cent under a method-of-moments model of the same aerial,
-    // and 15 per cent covers that and leaves the variable room to tune. At
-    // the bands' own frequencies, and at the lowest of each row of the
-    // table, where its variable has the most to tune out.
+    // the capacitance it then needs with a margin: the line model reads
+    // some 5 per cent under a method-of-moments model of the same aerial on
+    // 2 m and 6 m, up to 16 per cent under it on the low bands, and a fifth
+    // covers that and leaves the variable a little room to tune. At the
+    // bands' own frequencies, and at the lowest of each row of the table,
+    // where its variable has the most to tune out.
     void groundPlaneGamma_data() {
         QTest::addColumn<double>("f");
         for (const double f : {432.0, 145.0, 140.01, 51.0, 50.1, 50.01, 28.5, 24.9, 24.01, 21.2, 20.01, 18.1,
@@ -719,7 +720,7 @@ class TestMatchingNetworks : public WindowTestCase {
     }
     void groundPlaneGamma() {
         QFETCH(double, f);
-        constexpr double margin = 1.15;
+        constexpr double margin = 1.2;
         auto *w = openForm<Form>("frmgpgamma");
         type(w, "txtf", QString::number(f));
         const double hz = f * 1e6, wavelength = 299.792458 / f;
