@@ -313,14 +313,14 @@ class TestCouplingNetworks : public WindowTestCase {
         row("3", "1.6", "36", "0.5", -1);
         row("10", "28", "60", "1", 10);
         row("10", "3.5", "60", "1", -1);
-        // Below its band the window designs at 1.6 MHz, and its field says so.
+        // Below its band the window designs at 1.6 MHz, and its field says
+        // so; every class there, its collector of 18 ohm tuned out with the
+        // class's capacitance.
         row("100", "1", "36", "20", 10);
-        for (const PowerClass &c : finalStageLimits().classes) {
-            const QString watts = QString::number(c.to);
-            QTest::addRow("class to %g W below the band", c.to) << watts << "0.5"
-                                                                << "36"
-                                                                << "20" << 10.0;
-        }
+        for (const PowerClass &c : finalStageLimits().classes)
+            QTest::addRow("class to %g W below the band", c.to)
+                << QString::number(c.to) << QStringLiteral("0.5") << QStringLiteral("36")
+                << QStringLiteral("2") << 10.0;
     }
     void fromTheCollector() {
         QFETCH(QString, watts);
