@@ -113,7 +113,7 @@ frmoscill_preampl::frmoscill_preampl(State &) {
               {6720, 4440, 2775, 255}, Looks::prompt);
     declareResults(couplingNetworkRows(
         "%1 \u00b5H", 4,
-        "Q DELLA RETE PORTATO DA 3 A %1: A Q 3 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"));
+        "Q DELLA RETE PORTATO DA 3 A %1: A Q 3 LA RESISTENZA DI INGRESSO DEL TRANSISTOR E' TROPPO BASSA"));
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
@@ -184,7 +184,8 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
                              "INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"),
               {240, 5280, 9120, 1575}, Looks::hint);
     declareResults(couplingNetworkRows(
-        "%1 uH", 3, "Q DELLA RETE PORTATO DA 5 A %1: A Q 5 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"));
+        "%1 uH", 3,
+        "Q DELLA RETE PORTATO DA 5 A %1: A Q 5 LA RESISTENZA DI INGRESSO DEL TRANSISTOR E' TROPPO BASSA"));
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });

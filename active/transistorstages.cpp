@@ -143,8 +143,11 @@ void frmfinale_antenna::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     const double v = parseLeadingNumber(txtvceo->text());
     const double ic = parseLeadingNumber(txtcorrente->text());
-    // Below 1.6 MHz it computes at 1.6 and leaves the field as typed.
+    // Below 1.6 MHz it computes at 1.6, and the field shows so: a network
+    // for 1.6 MHz beside the frequency typed would be built for the wrong one.
     const ClampedStage s = clampStage(finalStageLimits(), p, f);
+    if (s.frequency == Clamped::BelowLowest)
+        txtfrequenza->setText(writeFigure(figure::typed(), s.megahertz).text);
     if (s.power == Clamped::AboveHighest) {
         refuse(txtwatt, QStringLiteral("massima potenza 100 W"));
         txtwatt->setText(QStringLiteral("100"));
@@ -162,8 +165,8 @@ void frmfinale_antenna::cmdcalcola_Click() {
     // Four digits of the coil: the collector's Q of 10 leaves little room.
     if (writeCouplingNetwork(
             results(), txtwatt, n, finalStageConstants,
-            QStringLiteral(": LA RESISTENZA DEL COLLETTORE, VCEO DIVISA PER LA CORRENTE, NON "
-                           "E' INFERIORE AI 52 OHM DEL CAVO"),
+            QStringLiteral(": LA RESISTENZA DEL COLLETTORE A QUESTA FREQUENZA NON E' INFERIORE AI 52 OHM "
+                           "DEL CAVO"),
             4))
         results().write("lbljaf");
 }

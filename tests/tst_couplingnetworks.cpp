@@ -9,6 +9,7 @@
 #include "active/calc/oscillatorcoupling.h"
 #include "active/calc/transistorstages.h"
 #include "circuitmodel.h"
+#include "common/calc/numbers.h"
 #include "testkit.h"
 #include "testprogram.h"
 #include "windowtestcase.h"
@@ -36,27 +37,31 @@ constexpr double promisedSwr = 1.1;
 // What the windows say where no network of their kind couples the
 // transistor, and why.
 const QString noNetwork = QStringLiteral("CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR");
-const QString transistorNotBelow =
-    QStringLiteral(": LA RESISTENZA DI INGRESSO DEL TRANSISTOR A QUESTA FREQUENZA NON E' INFERIORE AI ");
-const QString collectorNotBelow = QStringLiteral(
-    ": LA RESISTENZA DEL COLLETTORE, VCEO DIVISA PER LA CORRENTE, NON E' INFERIORE AI 52 OHM DEL CAVO");
 
-// A window of the family: its Q, the resistance on the network's far side,
-// and what it says where no network exists.
+// A window of the family: its Q, the resistance on the network's far side
+// and what it calls that side, and the name it gives the transistor's
+// resistance, the same where it says the Q was raised and where it says no
+// network exists.
 struct CouplingWindow {
     double q, farOhms;
-    QString noNetworkMessage;
+    QString farSide, resistance;
+    QString noNetworkMessage() const {
+        return noNetwork + QStringLiteral(": %1 A QUESTA FREQUENZA NON E' INFERIORE AI %2 OHM %3")
+                               .arg(resistance)
+                               .arg(farOhms)
+                               .arg(farSide);
+    }
 };
 CouplingWindow couplingWindow(const QString &name) {
-    if (name == "frmtrasm_lineare") return {5, 52, noNetwork + transistorNotBelow + "52 OHM DEL CAVO"};
-    if (name == "frmoscill_preampl")
-        return {3, 35, noNetwork + transistorNotBelow + "35 OHM DELL'OSCILLATORE"};
-    return {10, 52, noNetwork + collectorNotBelow};
+    const QString input = QStringLiteral("LA RESISTENZA DI INGRESSO DEL TRANSISTOR");
+    if (name == "frmtrasm_lineare") return {5, 52, QStringLiteral("DEL CAVO"), input};
+    if (name == "frmoscill_preampl") return {3, 35, QStringLiteral("DELL'OSCILLATORE"), input};
+    return {10, 52, QStringLiteral("DEL CAVO"), QStringLiteral("LA RESISTENZA DEL COLLETTORE")};
 }
 
 // The windows take 2 pi as 6.28: their design is exact at this frequency,
-// 0.05 % below the one typed, a shift the trimmers take up. The digits are
-// judged there; the promise at the frequency typed.
+// 0.05 % below the one shown, a shift the trimmers take up. The digits are
+// judged there; the promise at the frequency shown.
 double designHz(double megahertz) {
     return megahertz * 1e6 * 6.28 / (2 * std::numbers::pi);
 }
@@ -120,7 +125,7 @@ QStringList compute(QWidget *w, const QStringList &steps) {
 // Where there is no network the window says so once, and why, and shows no
 // values: its drawing names the parts again.
 void checkNoNetwork(QWidget *w, const QStringList &messages, const CouplingWindow &k) {
-    QCOMPARE(messages, QStringList{k.noNetworkMessage});
+    QCOMPARE(messages, QStringList{k.noNetworkMessage()});
     static const QRegularExpression value(QStringLiteral("\\d (pF|uH|\u00b5H)$"));
     for (const char *label : {"lblc1", "lblc2", "lblbobina"})
         QVERIFY2(!labelText(w, label).contains(value), qPrintable(labelText(w, label)));
@@ -132,9 +137,9 @@ void checkNoNetwork(QWidget *w, const QStringList &messages, const CouplingWindo
 double statedQ(QWidget *w, const CouplingWindow &k) {
     const QLabel *line = w->findChild<QLabel *>("lblq");
     if (!line->isVisibleTo(w)) return k.q;
-    static const QRegularExpression raised(
-        QStringLiteral("^Q DELLA RETE PORTATO DA (\\d+) A (\\d+): A Q \\1 LA RESISTENZA DEL "
-                       "(TRANSISTOR|COLLETTORE) E' TROPPO BASSA$"));
+    const QRegularExpression raised(
+        QStringLiteral("^Q DELLA RETE PORTATO DA (\\d+) A (\\d+): A Q \\1 %1 E' TROPPO BASSA$")
+            .arg(k.resistance));
     const auto m = raised.match(line->text());
     if (!m.hasMatch() || m.captured(1).toDouble() != k.q || !(m.captured(2).toDouble() > k.q)) {
         QTest::qFail(qPrintable("the raised Q's line reads " + line->text()), __FILE__, __LINE__);
@@ -143,12 +148,14 @@ double statedQ(QWidget *w, const CouplingWindow &k) {
     return m.captured(2).toDouble();
 }
 
-// The source sees the network, loaded by the transistor, as matched as the
-// shown digits allow and within the promise; the coil leaves the
-// transistor at the Q the window states; the series capacitor stays one to
-// build, its reactance at least half the far side's resistance.
-void checkMatch(QWidget *w, const CouplingWindow &k, double ohms_, double picofarads, double megahertz,
-                double expectedQ) {
+// At the frequency the window's field shows once it has computed (where
+// it designs at another than the one typed, it shows that one), the source
+// sees the network, loaded by the transistor, as matched as the shown
+// digits allow and within the promise; the coil leaves the transistor at
+// the Q the window states; the series capacitor stays one to build, its
+// reactance at least half the far side's resistance.
+void checkMatch(QWidget *w, const CouplingWindow &k, double ohms_, double picofarads, double expectedQ) {
+    const double megahertz = parseLeadingNumber(field(w, "txtfrequenza")->text());
     const Parts p = partsShown(w);
     const double hz = designHz(megahertz);
     const Complex load = transistor(ohms_, picofarads, hz);
@@ -164,9 +171,9 @@ void checkMatch(QWidget *w, const CouplingWindow &k, double ohms_, double picofa
             std::abs(reflection(network(atCorner(p, corner), hz).inputImpedance(load), k.farOhms) - gamma));
     const double allowed = (1 + spread) / (1 - spread);
     const double standing = (1 + std::abs(gamma)) / (1 - std::abs(gamma));
-    const double typedHz = megahertz * 1e6;
+    const double shownHz = megahertz * 1e6;
     const double promised =
-        swr(network(p, typedHz).inputImpedance(transistor(ohms_, picofarads, typedHz)), k.farOhms);
+        swr(network(p, shownHz).inputImpedance(transistor(ohms_, picofarads, shownHz)), k.farOhms);
 
     const double q = statedQ(w, k);
     const Complex junction = inductor(p.coil.value * 1e-6, hz) + load;
@@ -175,8 +182,8 @@ void checkMatch(QWidget *w, const CouplingWindow &k, double ohms_, double picofa
     const double c1Ohms = 1 / (2 * std::numbers::pi * hz * (p.c1.value + p.c1.halfStep) * 1e-12);
 
     const QString figures =
-        QStringLiteral("C1 %1 pF, C2 %2 pF, coil %3 uH, Q %4 (built %5): the %6 ohm side sees %7, SWR %8 "
-                       "(the digits allow %9), %10 at the frequency typed; C1 %11 ohm")
+        QStringLiteral("at %12 MHz, C1 %1 pF, C2 %2 pF, coil %3 uH, Q %4 (built %5): the %6 ohm side sees "
+                       "%7, SWR %8 (the digits allow %9), %10 at the frequency shown; C1 %11 ohm")
             .arg(p.c1.value)
             .arg(p.c2.value)
             .arg(p.coil.value)
@@ -187,7 +194,8 @@ void checkMatch(QWidget *w, const CouplingWindow &k, double ohms_, double picofa
             .arg(standing, 0, 'f', 4)
             .arg(allowed, 0, 'f', 4)
             .arg(promised, 0, 'f', 3)
-            .arg(c1Ohms, 0, 'f', 1);
+            .arg(c1Ohms, 0, 'f', 1)
+            .arg(megahertz);
     tell(figures);
     QVERIFY2(std::abs(gamma) <= spread * 1.01 + 1e-9, qPrintable(figures));
     QVERIFY2(promised <= promisedSwr, qPrintable(figures));
@@ -271,7 +279,7 @@ class TestCouplingNetworks : public WindowTestCase {
         const auto stage =
             powerClassFor(linear ? linearAmplifierTable() : preamplifierTable(), watts.toDouble());
         QVERIFY(stage);
-        checkMatch(w, k, stage->ohms, stage->inputPf, megahertz.toDouble(), q);
+        checkMatch(w, k, stage->ohms, stage->inputPf, q);
     }
 
     // The final stage's collector, VCEO over the current with the output
@@ -299,8 +307,20 @@ class TestCouplingNetworks : public WindowTestCase {
         row("20", "144", "25", "1", 12);
         row("10", "432", "12", "2", 14);
         row("100", "1.6", "1", "10", 26);
-        // Above 52 ohm the cable's side would need a coil to ground.
+        // Above 52 ohm the cable's side would need a coil to ground. The
+        // collector's capacitance takes its series resistance down as the
+        // frequency rises: 60 ohm is 7.5 at 28 MHz, and 54 at 3.5.
         row("3", "1.6", "36", "0.5", -1);
+        row("10", "28", "60", "1", 10);
+        row("10", "3.5", "60", "1", -1);
+        // Below its band the window designs at 1.6 MHz, and its field says
+        // so; every class there, its collector of 18 ohm tuned out with the
+        // class's capacitance.
+        row("100", "1", "36", "20", 10);
+        for (const PowerClass &c : finalStageLimits().classes)
+            QTest::addRow("class to %g W below the band", c.to)
+                << QString::number(c.to) << QStringLiteral("0.5") << QStringLiteral("36")
+                << QStringLiteral("2") << 10.0;
     }
     void fromTheCollector() {
         QFETCH(QString, watts);
@@ -316,7 +336,7 @@ class TestCouplingNetworks : public WindowTestCase {
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(", ")));
         const auto stage = powerClassFor(transistorStageTable(), watts.toDouble());
         QVERIFY(stage);
-        checkMatch(w, k, volts.toDouble() / amperes.toDouble(), stage->outputPf, megahertz.toDouble(), q);
+        checkMatch(w, k, volts.toDouble() / amperes.toDouble(), stage->outputPf, q);
     }
 
     // The QRP network has fixed reactances, the same at every frequency: from

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 using circuit::bridged;
@@ -183,9 +184,21 @@ Match matchAtRounding(const std::vector<Part> &parts,
 // stands, in parallel with the radiator's own feed impedance, which the rod
 // steps up by (1 + a) squared, a the share of the current the two carry
 // (ln (s / r rod) / ln (s / r radiator)). For a dipole the radiator's feed
-// is that of one half, against the centre: half the dipole's. The least SWR
-// on a 50 ohm cable that a short anywhere along the rod and a capacitor in
-// the span given reach, over the radiator diameters given.
+// is that of one half, against the centre: half the dipole's. What the
+// cable's side sees before the capacitor, the short a length shortM along
+// the rod; nothing where the rod and the radiator would touch.
+std::optional<Complex> gammaSection(double hz, double spacingM, double rodMm, double radiatorMm,
+                                    Complex radiatorFeed, double shortM) {
+    const double wavelength = 299.792458e6 / hz, r1 = radiatorMm / 2000, r2 = rodMm / 2000;
+    if (spacingM <= r1 + r2) return std::nullopt;
+    const double z0 = 60 * std::acosh((spacingM * spacingM - r1 * r1 - r2 * r2) / (2 * r1 * r2));
+    const double share = std::log(spacingM / r2) / std::log(spacingM / r1);
+    const Complex steppedUp = (1 + share) * (1 + share) * radiatorFeed;
+    return parallel(line(z0, 360 * shortM / wavelength).inputImpedance(0), steppedUp);
+}
+
+// The least SWR on a 50 ohm cable that a short anywhere along the rod and a
+// capacitor in the span given reach, over the radiator diameters given.
 struct GammaSearch {
     double swr = INFINITY, radiatorMm = 0, shortShare = 0, pf = 0;
 };
@@ -194,24 +207,46 @@ GammaSearch bestGamma(double hz, double spacingM, double rodM, double rodMm,
                       const std::function<Complex(double radiatorMm)> &radiatorFeed,
                       std::pair<double, double> pfSpan, int pfSteps) {
     GammaSearch best;
-    const double wavelength = 299.792458e6 / hz, r2 = rodMm / 2000;
-    for (const double radiatorMm : radiatorsMm) {
-        const double r1 = radiatorMm / 2000;
-        if (spacingM <= r1 + r2) continue;
-        const double z0 = 60 * std::acosh((spacingM * spacingM - r1 * r1 - r2 * r2) / (2 * r1 * r2));
-        const double share = std::log(spacingM / r2) / std::log(spacingM / r1);
-        const Complex steppedUp = (1 + share) * (1 + share) * radiatorFeed(radiatorMm);
+    for (const double radiatorMm : radiatorsMm)
         for (int i = 1; i <= 200; ++i) {
             const double shortM = rodM * i / 200;
-            const Complex gamma = parallel(line(z0, 360 * shortM / wavelength).inputImpedance(0), steppedUp);
+            const auto gamma =
+                gammaSection(hz, spacingM, rodMm, radiatorMm, radiatorFeed(radiatorMm), shortM);
+            if (!gamma) break;
             for (int k = 0; k <= pfSteps; ++k) {
                 const double pf = pfSpan.first + (pfSpan.second - pfSpan.first) * k / pfSteps;
-                const double seen = swr(gamma + capacitor(picofarads(pf), hz), 50);
+                const double seen = swr(*gamma + capacitor(picofarads(pf), hz), 50);
                 if (seen < best.swr) best = {seen, radiatorMm, shortM / rodM, pf};
             }
         }
-    }
     return best;
+}
+
+// The gamma tuned as a builder tunes it: the short slid along the rod to
+// where the cable's side shows 50 ohm of resistance, and the series
+// capacitor that then takes out the reactance. Where along the rod (a share
+// of its length) and how many picofarads; nothing where no short on the rod
+// shows 50 ohm or what it shows is no inductance for a capacitor to cancel.
+struct GammaTuning {
+    double shortShare = 0, pf = 0;
+};
+std::optional<GammaTuning> gammaTunedTo50(double hz, double spacingM, double rodM, double rodMm,
+                                          double radiatorMm, Complex radiatorFeed) {
+    const auto resistance = [&](double share) {
+        return gammaSection(hz, spacingM, rodMm, radiatorMm, radiatorFeed, share * rodM)->real() - 50;
+    };
+    if (!gammaSection(hz, spacingM, rodMm, radiatorMm, radiatorFeed, rodM)) return std::nullopt;
+    // The resistance grows from 0 as the short moves out: the first point
+    // that passes 50 ohm, then halved down to a hundred-thousandth of the rod.
+    double low = 0, high = 0;
+    for (int i = 1; i <= 400 && high == 0; ++i)
+        if (resistance(i / 400.0) >= 0) low = (i - 1) / 400.0, high = i / 400.0;
+    if (high == 0) return std::nullopt;
+    while (high - low > 1e-5)
+        (resistance((low + high) / 2) < 0 ? low : high) = (low + high) / 2;
+    const Complex seen = *gammaSection(hz, spacingM, rodMm, radiatorMm, radiatorFeed, high * rodM);
+    if (!(seen.imag() > 0)) return std::nullopt;
+    return GammaTuning{high, 1e12 / (omega(hz) * seen.imag())};
 }
 
 // The frequency where an ideal parallel LC trap resonates: its admittance
@@ -664,48 +699,61 @@ class TestMatchingNetworks : public WindowTestCase {
 
     // The ground plane whose radiator is grounded at its base and fed by a
     // gamma: a rod of 12 mm tube as the note says, as long and as far away
-    // as shown, a variable capacitor up to the value shown, the short to be
-    // found along the rod. The radiator (of 12 to 50 mm tube) is taken over
-    // its radials as a monopole of 36 ohm, with the reactance its shown
+    // as shown, beside a radiator of 20 to 40 mm tube. The radiator is taken
+    // over its radials as a monopole of 36 ohm, with the reactance its shown
     // length gives in the line model of a short radiator (60 (ln (2 h / d)
-    // - 1) ohm times the cotangent of its electrical length). Somewhere the
-    // short and the capacitor give the cable an SWR of 1.1 or less: at the
-    // bands' own frequencies, and near the lowest of each row of the table,
+    // - 1) ohm times the cotangent of its electrical length). The builder
+    // slides the short to where the cable sees 50 ohm of resistance and
+    // turns the variable to take out the reactance: whatever the radiator,
+    // the short finds that point on the rod, and the variable shown reaches
+    // the capacitance it then needs with a margin: the line model reads
+    // some 5 per cent under a method-of-moments model of the same aerial on
+    // 2 m and 6 m, up to 16 per cent under it on the low bands, and a fifth
+    // covers that and leaves the variable a little room to tune. At the
+    // bands' own frequencies, and at the lowest of each row of the table,
     // where its variable has the most to tune out.
     void groundPlaneGamma_data() {
         QTest::addColumn<double>("f");
-        for (const double f : {432.0, 145.0, 51.0, 28.5, 24.9, 21.2, 20.01, 14.2, 13.51, 10.1, 8.01, 7.05,
-                               5.3, 5.01, 3.65, 3.01, 1.85, 1.01})
+        for (const double f : {432.0, 145.0, 140.01, 51.0, 50.1, 50.01, 28.5, 24.9, 24.01, 21.2, 20.01, 18.1,
+                               14.2,  13.51, 10.1,   8.01, 7.05, 5.3,   5.01, 3.65, 3.01,  1.85, 1.01})
             QTest::addRow("%g MHz", f) << f;
     }
     void groundPlaneGamma() {
         QFETCH(double, f);
+        constexpr double margin = 1.2;
         auto *w = openForm<Form>("frmgpgamma");
         type(w, "txtf", QString::number(f));
         const double hz = f * 1e6, wavelength = 299.792458 / f;
         const double radiatorM = shownNumber(w, "lblstilo") / 100, rodM = shownNumber(w, "lblgamma") / 100,
                      spacingM = shownNumber(w, "lbldistanza") / 100, pf = shownNumber(w, "lblvariabile");
-        std::vector<double> radiators;
-        for (int mm = 12; mm <= 50; mm += 2)
-            radiators.push_back(mm);
-        const GammaSearch best = bestGamma(
-            hz, spacingM, rodM, 12, radiators,
-            [&](double radiatorMm) {
-                const double z = 60 * (std::log(2000 * radiatorM / radiatorMm) - 1);
-                return Complex(36, -z / std::tan(2 * std::numbers::pi * radiatorM / wavelength));
-            },
-            {pf / 40, pf}, 39);
-        CHECK_FIGURES(best.swr <= 1.1,
-                      QStringLiteral("radiator %1 m, rod %2 m at %3 m, up to %4 pF: SWR %5 at best, with a "
-                                     "radiator of %6 mm, the short at %7 of the rod and %8 pF")
-                          .arg(radiatorM)
-                          .arg(rodM)
-                          .arg(spacingM)
-                          .arg(pf)
-                          .arg(best.swr, 0, 'f', 3)
-                          .arg(best.radiatorMm, 0, 'f', 1)
-                          .arg(best.shortShare, 0, 'f', 2)
-                          .arg(best.pf, 0, 'f', 1));
+        GammaTuning most;
+        double mostMm = 0;
+        for (int mm = 20; mm <= 40; mm += 2) {
+            const double x = 60 * (std::log(2000 * radiatorM / mm) - 1);
+            const auto tuning =
+                gammaTunedTo50(hz, spacingM, rodM, 12, mm,
+                               Complex(36, -x / std::tan(2 * std::numbers::pi * radiatorM / wavelength)));
+            QVERIFY2(tuning,
+                     qPrintable(QStringLiteral("rod %1 m at %2 m beside a radiator of %3 mm: no short on "
+                                               "the rod gives 50 ohm")
+                                    .arg(rodM)
+                                    .arg(spacingM)
+                                    .arg(mm)));
+            if (tuning->pf > most.pf) most = *tuning, mostMm = mm;
+        }
+        CHECK_FIGURES(
+            most.pf * margin <= pf,
+            QStringLiteral(
+                "radiator %1 m, rod %2 m at %3 m, variable %4 pF: the short at %5 of the "
+                "rod and %6 pF match a radiator of %7 mm, the most of any: the variable is %8 times that")
+                .arg(radiatorM)
+                .arg(rodM)
+                .arg(spacingM)
+                .arg(pf)
+                .arg(most.shortShare, 0, 'f', 2)
+                .arg(most.pf, 0, 'f', 1)
+                .arg(mostMm)
+                .arg(pf / most.pf, 0, 'f', 2));
     }
 
     // --- Quarter-wave sections ---

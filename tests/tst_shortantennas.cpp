@@ -37,21 +37,22 @@ class TestShortAntennas : public WindowTestCase {
         QTest::addColumn<int>("spacing");
         QTest::addColumn<int>("capacitor");
         QTest::newRow("145") << 145.0 << 49.0 << 50.0 << 23.8 << 5 << 30;
-        QTest::newRow("28.5") << 28.5 << 252.0 << 256.0 << 121.0 << 10 << 50;
-        // Below 13,5 MHz the variable follows about 7 pF per metre of wavelength.
-        QTest::newRow("7.05") << 7.05 << 1022.0 << 1035.0 << 489.0 << 15 << 400;
+        QTest::newRow("28.5") << 28.5 << 252.0 << 256.0 << 121.0 << 10 << 100;
+        // The variable follows about 7 pF per metre of wavelength at the
+        // lowest frequency of its row.
+        QTest::newRow("7.05") << 7.05 << 1022.0 << 1035.0 << 489.0 << 15 << 500;
         QTest::newRow("3.65") << 3.65 << 1975.0 << 2000.0 << 945.0 << 15 << 700;
-        QTest::newRow("1.85") << 1.85 << 3897.0 << 3945.0 << 1864.0 << 15 << 1500;
-        QTest::newRow("13.5 is the lower band") << 13.5 << 534.0 << 540.0 << 255.0 << 15 << 250;
-        QTest::newRow("14.2") << 14.2 << 507.0 << 514.0 << 242.0 << 15 << 100;
-        QTest::newRow("21.2") << 21.2 << 340.0 << 344.0 << 162.0 << 10 << 100;
-        QTest::newRow("24 is the lower band") << 24.0 << 300.0 << 304.0 << 143.0 << 10 << 100;
-        QTest::newRow("24.1") << 24.1 << 299.0 << 302.0 << 143.0 << 10 << 50;
-        QTest::newRow("140 is the lower band") << 140.0 << 51.0 << 52.0 << 24.6 << 8 << 35;
+        QTest::newRow("1.85") << 1.85 << 3897.0 << 3945.0 << 1864.0 << 15 << 2000;
+        QTest::newRow("13.5 is the lower band") << 13.5 << 534.0 << 540.0 << 255.0 << 15 << 300;
+        QTest::newRow("14.2") << 14.2 << 507.0 << 514.0 << 242.0 << 15 << 200;
+        QTest::newRow("21.2") << 21.2 << 340.0 << 344.0 << 162.0 << 10 << 150;
+        QTest::newRow("24 is the lower band") << 24.0 << 300.0 << 304.0 << 143.0 << 10 << 150;
+        QTest::newRow("24.1") << 24.1 << 299.0 << 302.0 << 143.0 << 10 << 100;
+        QTest::newRow("140 is the lower band") << 140.0 << 51.0 << 52.0 << 24.6 << 8 << 50;
         QTest::newRow("140.1") << 140.1 << 51.0 << 52.0 << 24.6 << 5 << 30;
-        QTest::newRow("50") << 50.0 << 144.0 << 146.0 << 69.0 << 10 << 50;
-        QTest::newRow("50.1") << 50.1 << 143.0 << 145.0 << 68.9 << 8 << 35;
-        QTest::newRow("20") << 20.0 << 360.0 << 365.0 << 172.0 << 15 << 100;
+        QTest::newRow("50") << 50.0 << 144.0 << 146.0 << 69.0 << 10 << 100;
+        QTest::newRow("50.1") << 50.1 << 143.0 << 145.0 << 68.9 << 8 << 50;
+        QTest::newRow("20") << 20.0 << 360.0 << 365.0 << 172.0 << 15 << 200;
         QTest::newRow("1000 is accepted") << 1000.0 << 7.2 << 7.3 << 3.45 << 5 << 30;
     }
     void groundPlane() {

@@ -302,13 +302,11 @@ class TestTransistorStages : public WindowTestCase {
         QCOMPARE(labelText(w, "lblc2"), QString("33,24 pF"));
         QCOMPARE(labelText(w, "lbljaf"), QString("VK 200"));
 
-        // Below 1.6 MHz it computes at 1.6 and leaves the field as typed.
-        type(w, "txtfrequenza", "1");
-        click(w, "cmdcalcola");
-        type(w, "txtfrequenza", "1.6");
-        const QString atLowest = labelText(w, "lblc1");
-        click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblc1"), atLowest);
+        // Below 1.6 MHz it computes at 1.6, and the field shows the frequency
+        // the network is for.
+        takeSteps(w, {"txtwatt=100", "txtfrequenza=1", "txtvceo=36", "txtcorrente=20", "cmdcalcola"});
+        CHECK_LABELS(w, (QStringList{"txtfrequenza=1,6", "lblbobina=1,794 uH", "lblc1=1.211,61 pF",
+                                     "lblc2=4.610,76 pF"}));
         QVERIFY(alerts.alerts.empty());
     }
 
@@ -384,8 +382,7 @@ class TestTransistorStages : public WindowTestCase {
              "txtwatt=10;txtfrequenza=14;txtvceo=36;txtcorrente=2;cmdcalcola;txtwatt=3;txtfrequenza=1.6;"
              "txtcorrente=0.5;cmdcalcola",
              "CON QUESTI DATI NESSUNA RETE DI QUESTO TIPO ADATTA IL TRANSISTOR: LA RESISTENZA DEL "
-             "COLLETTORE, "
-             "VCEO DIVISA PER LA CORRENTE, NON E' INFERIORE AI 52 OHM DEL CAVO",
+             "COLLETTORE A QUESTA FREQUENZA NON E' INFERIORE AI 52 OHM DEL CAVO",
              "MESSAGGIO DI ERRORE", "txtwatt", untouched},
         });
     }
@@ -588,11 +585,11 @@ class TestTransistorStages : public WindowTestCase {
         QTest::addColumn<QStringList>("ownQ");
         QTest::newRow("linear")
             << "frmtrasm_lineare" << QStringList{"txtwatt=30", "txtfrequenza=14"}
-            << "Q DELLA RETE PORTATO DA 5 A 6: A Q 5 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"
+            << "Q DELLA RETE PORTATO DA 5 A 6: A Q 5 LA RESISTENZA DI INGRESSO DEL TRANSISTOR E' TROPPO BASSA"
             << QStringList{"txtwatt=10"};
         QTest::newRow("oscillator")
             << "frmoscill_preampl" << QStringList{"txtwatt=2", "txtfrequenza=144"}
-            << "Q DELLA RETE PORTATO DA 3 A 5: A Q 3 LA RESISTENZA DEL TRANSISTOR E' TROPPO BASSA"
+            << "Q DELLA RETE PORTATO DA 3 A 5: A Q 3 LA RESISTENZA DI INGRESSO DEL TRANSISTOR E' TROPPO BASSA"
             << QStringList{"txtfrequenza=7"};
         QTest::newRow("final") << "frmfinale_antenna"
                                << QStringList{"txtwatt=100", "txtfrequenza=1.6", "txtvceo=1",

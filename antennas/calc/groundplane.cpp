@@ -15,19 +15,23 @@ GroundPlaneGamma groundPlaneGamma(double f) {
     const double gamma = 3450 / f;
     g.gammaCm = gamma >= 100 ? roundThroughWhole(gamma, Whole::Down) : roundThroughPart(gamma, 0);
     g.radialCm = roundThroughWhole(7300 / f, Whole::Down);
-    // The gamma's spacing and variable capacitor by band. Below 13,5 MHz the
-    // variable follows the handbook's rule of about 7 pF per metre of
-    // wavelength, taken near the lowest frequency of its row: a 100 pF
-    // variable cannot tune the gamma out there, whatever the short (it wants
-    // some 300 pF at 7 MHz and 575 pF at 3,6 MHz); 15 m, which the rule
-    // gives 100 pF, gets it rather than the 50 pF of 10 m.
+    // The gamma's spacing and variable capacitor by band. The variable
+    // follows the handbook's rule of about 7 pF per metre of wavelength at
+    // the lowest frequency of its row, where the gamma asks the most of it:
+    // with the short slid to 50 ohm, a 12 mm rod beside a radiator of 20 to
+    // 40 mm wants 120 to 133 pF at 14.2 MHz, where the rule gives 148. Each
+    // row takes the common size at or next above the rule at its foot,
+    // which leaves it a tenth or more to tune with there (a 100 pF variable
+    // cannot reach the match on 20 m, nor a 50 pF one on 10 m); the lowest
+    // row's 2000 pF stands a twentieth under the rule, and reaches 1 MHz
+    // with a sixth to spare.
     struct GammaBand {
         double above;
         int spacingCm, capacitorPf;
     };
     static constexpr GammaBand bands[] = {
-        {140, 5, 30}, {50, 8, 35},  {24, 10, 50}, {20, 10, 100}, {13.5, 15, 100},
-        {8, 15, 250}, {5, 15, 400}, {3, 15, 700}, {1, 15, 1500},
+        {140, 5, 30}, {50, 8, 50},  {24, 10, 100}, {20, 10, 150}, {13.5, 15, 200},
+        {8, 15, 300}, {5, 15, 500}, {3, 15, 700},  {1, 15, 2000},
     };
     for (const GammaBand &band : bands)
         if (f > band.above) {
