@@ -243,12 +243,13 @@ void everyWindowOfSlice() {
         QTest::newRow(qPrintable(name)) << name;
 }
 
-QByteArray printedToFile(const std::function<void()> &print) {
+QByteArray printedToFile(const std::function<void()> &print, const std::optional<PrintQueue> &queue) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
-    setPrintFile(pdf);
-    print();
-    setPrintFile({});
+    {
+        const PrintingTo file({pdf, queue});
+        print();
+    }
     QFile file(pdf);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
