@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPrinter>
@@ -16,15 +17,15 @@
 #include <cstring>
 #include <cups/cups.h>
 #include <memory>
+#include <utility>
 
 namespace {
-QString printFile;
-std::optional<PrintQueue> givenQueue;
+PrintFile printFile;
 } // namespace
 
-void setPrintFile(const QString &pdfPath, const std::optional<PrintQueue> &queue) {
-    printFile = pdfPath;
-    givenQueue = pdfPath.isEmpty() ? std::nullopt : queue;
+PrintFile setPrintFile(PrintFile file) {
+    if (file.path.isEmpty()) file.queue.reset();
+    return std::exchange(printFile, std::move(file));
 }
 
 namespace {
@@ -103,38 +104,54 @@ QString jobName(const QWidget *window) {
     return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
 }
 
+// The page of a print to a file: the given queue's paper and orientation,
+// or A4 upright, with the margins and resolution Qt gives a PDF printer.
+// Painted by a PDF writer rather than a printer: a printer, even one that
+// only writes a file, asks the print system for the default queue.
+std::unique_ptr<QPdfWriter> pdfWriter(const QString &path, const std::optional<PrintQueue> &queue) {
+    auto writer = std::make_unique<QPdfWriter>(path);
+    writer->setResolution(1200);
+    const QPageSize paper = queue && queue->pageSize.isValid() ? queue->pageSize : QPageSize(QPageSize::A4);
+    writer->setPageLayout(QPageLayout(paper, queue ? queue->orientation : QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    return writer;
+}
+
 // Prints the window as it stands; what went wrong, in the words the user is
 // told, or nothing. The caller tells it once the window looks as before.
 QString printImage(QWidget *window) {
-    const bool toFile = !printFile.isEmpty();
-    std::optional<PrintQueue> queue = toFile ? givenQueue : defaultQueue();
+    const bool toFile = !printFile.path.isEmpty();
+    const std::optional<PrintQueue> queue = toFile ? printFile.queue : defaultQueue();
     if (!toFile && !queue) return QStringLiteral("NESSUNA STAMPANTE PREDEFINITA: IMPOSSIBILE STAMPARE");
     if (queue && !queue->acceptsJobs)
         return QStringLiteral("LA STAMPANTE PREDEFINITA NON ACCETTA STAMPE: IMPOSSIBILE STAMPARE");
     if (queue && queue->stopped)
         return QStringLiteral("LA STAMPANTE PREDEFINITA E' FERMA: IMPOSSIBILE STAMPARE");
-    std::unique_ptr<QPrinter> printerOwner;
+    std::unique_ptr<QPdfWriter> writer;
+    std::unique_ptr<QPrinter> printer;
+    QPagedPaintDevice *device = nullptr;
+    int resolution = 0;
     if (toFile) {
-        printerOwner = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printerOwner->setOutputFormat(QPrinter::PdfFormat);
-        printerOwner->setOutputFileName(printFile);
+        writer = pdfWriter(printFile.path, queue);
+        writer->setTitle(jobName(window));
+        device = writer.get();
+        resolution = writer->resolution();
     } else {
-        printerOwner =
+        printer =
             std::make_unique<QPrinter>(QPrinterInfo::printerInfo(queue->name), QPrinter::HighResolution);
+        if (queue->pageSize.isValid()) printer->setPageSize(queue->pageSize);
+        printer->setPageOrientation(queue->orientation);
+        printer->setDocName(jobName(window));
+        device = printer.get();
+        resolution = printer->resolution();
     }
-    QPrinter &printer = *printerOwner;
-    if (queue) {
-        if (queue->pageSize.isValid()) printer.setPageSize(queue->pageSize);
-        printer.setPageOrientation(queue->orientation);
-    }
-    printer.setDocName(jobName(window));
     // A window that scrolls on a small screen prints its whole page, never the
     // part in view with the scroll bars.
     const Form *form = dynamic_cast<const Form *>(window);
     QWidget *shown = form && form->scrollArea() ? form->scrollArea()->widget() : window;
     const QPixmap image = shown->grab();
     QPainter painter;
-    if (!painter.begin(&printer)) return QStringLiteral("LA STAMPANTE NON RISPONDE: IMPOSSIBILE STAMPARE");
+    if (!painter.begin(device)) return QStringLiteral("LA STAMPANTE NON RISPONDE: IMPOSSIBILE STAMPARE");
     // The window at its size on screen (96 dots an inch), shrunk only if the
     // page is smaller, from the page's top left corner as the reader holds
     // the sheet, on a landscape page as on an upright one. On a screen at
@@ -142,7 +159,7 @@ QString printImage(QWidget *window) {
     // paper follows the window's own size, and the extra pixels only sharpen
     // it.
     const QRect page = painter.viewport();
-    QSize size = (image.deviceIndependentSize() * (printer.resolution() / 96.0)).toSize();
+    QSize size = (image.deviceIndependentSize() * (resolution / 96.0)).toSize();
     if (size.width() > page.width() || size.height() > page.height())
         size.scale(page.size(), Qt::KeepAspectRatio);
     painter.drawPixmap(QRect(page.topLeft(), size), image);

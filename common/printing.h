@@ -28,8 +28,15 @@ struct PrintQueue {
     bool takesTheJob = true; // told after the job is sent
 };
 
-// While a file is set, prints go to that PDF file instead of the default
-// printer, so tests can look at the page; an empty name restores the printer.
-// A queue given with it stands for the default queue: the print takes its
-// paper and orientation and answers its refusals as the print system's.
-void setPrintFile(const QString &pdfPath, const std::optional<PrintQueue> &queue = std::nullopt);
+// Where prints go: to the default printer, or, while a file is named, to
+// that PDF file, so tests can look at the page; such a print never asks the
+// print system anything. A queue given with the file stands for the default
+// queue: the print takes its paper and orientation and answers its refusals
+// as the print system's; without one the page is A4, upright.
+struct PrintFile {
+    QString path; // empty: the default printer
+    std::optional<PrintQueue> queue;
+};
+// Sends prints where `file` says from now on, and gives back where they went
+// before, for a caller that puts it back.
+PrintFile setPrintFile(PrintFile file);

@@ -7,8 +7,10 @@
 #include "common/printing.h"
 #include "common/textfit.h"
 #include "extremerows.h"
+#include "testprogram.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScreen>
@@ -83,6 +85,12 @@ void setUpProgram() {
     // A fault of the program itself (a name its tables lack, a result key
     // its table does not declare) fails the test that meets it.
     setProgramFaultSink([](const QString &what) { QTest::qFail(qPrintable(what), __FILE__, __LINE__); });
+    // Whatever presses a print button, the sweep's random clicks too, prints
+    // to a file of the process's own folder, through a queue that takes the
+    // job: the page is painted as for a printer, and no printer is asked.
+    PrintQueue takesEveryJob;
+    takesEveryJob.name = QStringLiteral("file");
+    setPrintFile({QDir(testProcessFolder()).filePath(QStringLiteral("printed.pdf")), takesEveryJob});
 }
 
 void soon(std::function<void()> action) {
@@ -243,12 +251,13 @@ void everyWindowOfSlice() {
         QTest::newRow(qPrintable(name)) << name;
 }
 
-QByteArray printedToFile(const std::function<void()> &print) {
+QByteArray printedToFile(const std::function<void()> &print, const std::optional<PrintQueue> &queue) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
-    setPrintFile(pdf);
-    print();
-    setPrintFile({});
+    {
+        const PrintingTo file({pdf, queue});
+        print();
+    }
     QFile file(pdf);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 struct Alert {
@@ -160,9 +161,24 @@ QStringList windowsOfSlice();
 // The data column of the windows of this run's slice.
 void everyWindowOfSlice();
 
+// While one lives, prints go where `file` says; then back where they went
+// before it: in a test process, to the file setUpProgram() names.
+class PrintingTo {
+  public:
+    explicit PrintingTo(PrintFile file) : m_before(setPrintFile(std::move(file))) {}
+    ~PrintingTo() { setPrintFile(std::move(m_before)); }
+    PrintingTo(const PrintingTo &) = delete;
+    PrintingTo &operator=(const PrintingTo &) = delete;
+
+  private:
+    PrintFile m_before;
+};
+
 // What a print sends while `print` runs, caught in a PDF file: its bytes,
-// or nothing where no file was written.
-QByteArray printedToFile(const std::function<void()> &print);
+// or nothing where no file was written. A queue given stands for the print
+// system's default queue (its paper, its orientation, its refusals);
+// without one the page is the file's own.
+QByteArray printedToFile(const std::function<void()> &print, const std::optional<PrintQueue> &queue = {});
 
 // The pages of a printed PDF, where it carries a picture; 0 otherwise.
 int pagesWithAPicture(const QByteArray &pdf);

@@ -17,9 +17,40 @@ bool registerTestProgram(const char *sourceFile, TestEntry entry);
 // for a test that starts itself again as a child.
 QString thisTestProgram();
 
+// Each test process runs in a folder of its own in the build, removed when
+// it ends: main() points TMPDIR and the XDG folders (runtime, cache, config,
+// data, state) into it before anything runs, so a test writes nothing
+// outside the build and reads no setting of the user's, and the processes
+// it starts inherit them. CUPS_SERVER names a stand-in of the print system
+// there, which answers every request with a refusal and counts it: a test
+// prints to a file (testkit.h), and a request that reaches the print system
+// is a print that would have gone to the user's printer. The fixture fails
+// the test that made one; main() fails the process, naming it.
+QString testProcessFolder();
+// The requests the print system's stand-in has had so far, other than
+// those made on purpose.
+int printSystemRequests();
+// While one lives, the process asks the print system on purpose (a test of
+// what a print does where no printer exists): its stand-in knows none.
+class PrintSystemAskedOnPurpose {
+  public:
+    PrintSystemAskedOnPurpose();
+    ~PrintSystemAskedOnPurpose();
+    PrintSystemAskedOnPurpose(const PrintSystemAskedOnPurpose &) = delete;
+    PrintSystemAskedOnPurpose &operator=(const PrintSystemAskedOnPurpose &) = delete;
+};
+
 namespace TestProgram {
 // Stands for "no application object" in an entry that wants none.
 struct NoApplication {};
+
+// Runs the tests of `test` as QTest::qExec does, after refusing a class that
+// declares a slot of QtTest's four (initTestCase(), init(), cleanup(),
+// cleanupTestCase()) that a base class of it declares too: QtTest calls the
+// most derived one alone, so the base's work would silently be left undone.
+// It is told once, naming both classes and what to write instead (the
+// base's Q_CLASSINFO of the slot's name names its hook).
+int exec(QObject &test, int argc, char **argv);
 
 // Runs the test class as QtTest's own main() would: the class's initMain()
 // first, where it has one (set-up before any application object exists),
@@ -28,14 +59,14 @@ template <class TestObject, class Application> int run(int argc, char **argv) {
     if constexpr (requires { TestObject::initMain(); }) TestObject::initMain();
     if constexpr (std::is_same_v<Application, NoApplication>) {
         TestObject tc;
-        return QTest::qExec(&tc, argc, argv);
+        return exec(tc, argc, argv);
     } else {
         Application app(argc, argv);
         // Fonts and layouts measured at 96 dpi whatever the screen says, as
         // QtTest's entries do.
         app.setAttribute(Qt::AA_Use96Dpi, true);
         TestObject tc;
-        return QTest::qExec(&tc, argc, argv);
+        return exec(tc, argc, argv);
     }
 }
 } // namespace TestProgram

@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -742,11 +741,18 @@ class TestForms : public QObject {
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // Sent to the default printer, past the file every test prints to, a
+    // print meets the test process's own print system, which knows no
+    // printer (tests/testprogram.h): on every machine, one with a printer
+    // too, this is a print where none is installed.
     void printingWithoutAPrinterSaysSo() {
-        if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer is installed here");
         AlertRecorder alerts;
         Forms::open("frmsemplice", Mode::Modeless);
-        printWindowImage(instance("frmsemplice"));
+        {
+            const PrintSystemAskedOnPurpose asked;
+            const PrintingTo printer({});
+            printWindowImage(instance("frmsemplice"));
+        }
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI AVVISO"));
         QVERIFY(alerts.last().text.contains("STAMPANTE"));

@@ -5,7 +5,8 @@
 // paper and orientation, upright from the page's top left corner on a
 // landscape page as on a portrait one; the job carries the window's title;
 // a queue that is stopped, refuses jobs or refuses the job is told to the
-// user. The queues here stand in for the print system's, which CI lacks.
+// user. The queues here stand in for the print system's: a test never
+// reaches a printer.
 #include "common/messages.h"
 #include "common/printing.h"
 #include "testkit.h"
@@ -13,13 +14,12 @@
 #include "windowtestcase.h"
 
 #include <QPageLayout>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QSizeF>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <optional>
 
 Q_DECLARE_METATYPE(PrintQueue)
 
@@ -106,18 +106,6 @@ QString documentTitle(const QByteArray &pdf) {
     return title;
 }
 
-// What a print sends to a queue of the test's, as the print system's
-// default queue: the PDF, or nothing where it sent nothing.
-QByteArray printedTo(const PrintQueue &queue, const std::function<void()> &print) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
-    setPrintFile(pdf, queue);
-    print();
-    setPrintFile({});
-    QFile file(pdf);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 PrintQueue queueOf(const QString &paper, QPageLayout::Orientation orientation) {
     PrintQueue queue;
     queue.name = QStringLiteral("Q");
@@ -168,20 +156,16 @@ class TestPrinting : public WindowTestCase {
         Form *f = openForm<Form>(window);
         QVERIFY(f);
         const auto click = [&] { control<QAbstractButton>(f, print)->click(); };
-        const QByteArray pdf =
-            paper.isEmpty()
-                ? printedToFile(click)
-                : printedTo(queueOf(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait),
-                            click);
-        // The page the queue's layout gives, and its printable area.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        if (!paper.isEmpty()) {
-            printer.setPageSize(queueOf(paper, QPageLayout::Portrait).pageSize);
-            printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        }
-        const QSizeF sheet = printer.pageLayout().fullRect(QPageLayout::Point).size();
-        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+        const auto orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+        const QByteArray pdf = printedToFile(
+            click, paper.isEmpty() ? std::nullopt : std::optional<PrintQueue>(queueOf(paper, orientation)));
+        // The page the queue's paper gives (A4 where it names none), and its
+        // printable area within the margins of a PDF printer, 10 points.
+        const QPageLayout layout(paper.isEmpty() ? QPageSize(QPageSize::A4)
+                                                 : queueOf(paper, orientation).pageSize,
+                                 orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        const QSizeF sheet = layout.fullRect(QPageLayout::Point).size();
+        const QRectF area = layout.paintRect(QPageLayout::Point);
         QVERIFY2(
             std::abs(pageSize(pdf).width() - sheet.width()) < 1 &&
                 std::abs(pageSize(pdf).height() - sheet.height()) < 1,
@@ -257,7 +241,8 @@ class TestPrinting : public WindowTestCase {
             toldOverTheWindow = control(f, "cmdstampa")->isVisible() && !control(f, "lbldata")->isVisible();
             recorder(text, title, icon);
         });
-        const QByteArray pdf = printedTo(queue, [&] { control<QAbstractButton>(f, "cmdstampa")->click(); });
+        const QByteArray pdf =
+            printedToFile([&] { control<QAbstractButton>(f, "cmdstampa")->click(); }, queue);
         setAlertSink(recorder);
         QVERIFY(toldOverTheWindow);
         QCOMPARE(pagesWithAPicture(pdf), sent ? 1 : 0);

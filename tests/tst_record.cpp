@@ -487,7 +487,7 @@ static int runRecordTests(int argc, char **argv) {
         return gaps.isEmpty() ? 0 : 1;
     }
     TestRecord test;
-    return QTest::qExec(&test, argc, argv);
+    return TestProgram::exec(test, argc, argv);
 }
 TEST_OWN_MAIN(runRecordTests)
 #include "tst_record.moc"

@@ -408,7 +408,7 @@ static int runSmallScreenTests(int argc, char **argv) {
         return 0;
     }
     TestSmallScreen test;
-    return QTest::qExec(&test, argc, argv);
+    return TestProgram::exec(test, argc, argv);
 }
 TEST_OWN_MAIN(runSmallScreenTests)
 #include "tst_smallscreen.moc"

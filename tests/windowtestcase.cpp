@@ -1,6 +1,7 @@
 #include "windowtestcase.h"
 
 #include "testkit.h"
+#include "testprogram.h"
 
 namespace {
 QtMessageHandler qtTestHandler = nullptr;
@@ -15,30 +16,42 @@ void withoutSizeHintNotice(QtMsgType type, const QMessageLogContext &context, co
 }
 } // namespace
 
+void WindowTestCase::failOnPrintSystemRequests() {
+    const int requests = printSystemRequests();
+    if (requests == m_printSystemRequests) return;
+    m_printSystemRequests = requests;
+    const char *row = QTest::currentDataTag();
+    QTest::qFail(
+        qPrintable(QStringLiteral("%1::%2(%3) asked the print system for a real queue: a test prints "
+                                  "to a file, the fixture's or its own (printedToFile), never to "
+                                  "the default printer")
+                       .arg(QLatin1String(metaObject()->className()),
+                            QLatin1String(QTest::currentTestFunction()), QLatin1String(row ? row : ""))),
+        __FILE__, __LINE__);
+}
+
 void WindowTestCase::initTestCase() {
     qtTestHandler = qInstallMessageHandler(withoutSizeHintNotice);
     setUpProgram();
     // Every window is closed after each test; that must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     afterSetUp();
+    failOnPrintSystemRequests();
 }
 
 void WindowTestCase::init() {
-    // A slot of the fixture's name in the test class runs instead of the
-    // fixture's, which would leave the program set up by half.
-    for (const char *slot : {"initTestCase()", "cleanup()", "cleanupTestCase()"})
-        if (metaObject()->indexOfMethod(slot) != staticMetaObject.indexOfMethod(slot))
-            QFAIL(qPrintable(QStringLiteral("%1 declares %2, which takes the place of the fixture's own: "
-                                            "override afterSetUp() or afterEachTest() instead")
-                                 .arg(QString::fromLatin1(metaObject()->className()), QLatin1String(slot))));
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    beforeEachTest();
 }
 
 void WindowTestCase::cleanup() {
     closeAllForms();
     afterEachTest();
+    failOnPrintSystemRequests();
 }
 
 void WindowTestCase::cleanupTestCase() {
+    afterAllTests();
+    failOnPrintSystemRequests();
     qInstallMessageHandler(qtTestHandler);
 }
