@@ -727,7 +727,7 @@ class TestUnusableInput : public WindowTestCase {
             {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"}, {"lbll2=0,0003785 µH"});
         row("low-pass match at 432 MHz", "frmadattimppassabasso",
             {"txtinput=1000", "txtout=50", "txtq=12", "txtfrequenza=432", "cmdcalcola"},
-            {"lblbobina=L'INDUTTANZA E' 36,8 nanoHENRY"});
+            {"lblbobina=L'INDUTTANZA E' 36,84 nanoHENRY"});
         row("gamma match at 5000 MHz", "frmgammamatch", {"txtfrequenza=5000", "cmdcalcola"},
             {"lblpf=CONDENSATORE = pF  0,420"});
         row("toroid tuned below 500 Hz", "frmsintoniatoro",
@@ -785,10 +785,10 @@ class TestUnusableInput : public WindowTestCase {
             {"Option1_0", "txtinput_0=0.001", "txtinput_1=1", "cmdcalcola"}, {"lblinput_3=0,0063"});
         row("pi match 1300 ohm at 144 MHz", "frmadattimppassabasso",
             {"txtinput=1300", "txtout=50", "txtq=12", "txtfrequenza=144", "cmdcalcola"},
-            {"lblbobina=L'INDUTTANZA E' 140 nanoHENRY", "lbll=140 nanoH"});
+            {"lblbobina=L'INDUTTANZA E' 140,1 nanoHENRY", "lbll=140,1 nanoH"});
         row("pi match 1500 ohm at 144 MHz", "frmadattimppassabasso",
             {"txtinput=1500", "txtout=50", "txtq=12.3", "txtfrequenza=144", "cmdcalcola"},
-            {"lblbobina=L'INDUTTANZA E' 156 nanoHENRY", "lbll=156 nanoH"});
+            {"lblbobina=L'INDUTTANZA E' 155,9 nanoHENRY", "lbll=155,9 nanoH"});
         row("trap dipole at 144 MHz with 100 pF", "frmantmultigamma",
             {"txtF1=144", "txtF2=50", "txtdato=100", "cmdcalcola"},
             {"lbloutput=L'induttanza della bobina è microH : 0,0122",
