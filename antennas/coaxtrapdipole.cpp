@@ -110,8 +110,8 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
 
     // Nothing clears them: they stay until the next computation.
     static constexpr ResultRow resultRows[] = {
-        {"lblcap", "la capacità è pF: %1", {figure::size(2).part()}},
-        {"lblimpedenza", "L'impedenza è uH : %1", {figure::size(2).part()}},
+        {"lblcap", "la capacità è pF: %1", {figure::size(2).part().noQ(NoQ::Tuned)}},
+        {"lblimpedenza", "L'impedenza è uH : %1", {figure::size(2).part().noQ(NoQ::Tuned)}},
         {"lblfrequenza", " LA BOBINA RISUONA A MHz: %1", {figure::reading(3)}, nullptr, Cleared::Hidden},
         {"lblrapporto",
          " IL RAPPORTO DIAMETRO/LUNGHEZZA E' = %1",

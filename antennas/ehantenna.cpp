@@ -195,6 +195,7 @@ void frmEH::cmdcalcola_Click() {
     w.write("lblanticipo", {r.currentLeads ? "IN ANTICIPO" : "IN RITARDO", r.phaseDegrees});
     w.write("lbltensione1", {r.coilVolts, r.capacitorVolts});
     w.write("lblimpedenza1", r.impedance);
+    w.designedAtQ(r.q);
     w.write("lblc1", r.c1);
     w.write("lblc2", r.c2);
     w.write("lblhl1", r.l1);
@@ -338,12 +339,12 @@ frmEHstar::frmEHstar(State &) {
         {"lbllunghezza", "LA LUNGHEZZA DI OGNI CILINDRO E' %1 cm.", {length}},
         {"lbldistanza", "LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"},
         {"lblxc", "LA REATTANZA CAPACITIVA DEI CILINDRI E'  %1 Ohms", {figure::signedReading(1)}},
-        {"lblc", "LA CAPACITA' TRA I CILINDRI E'  %1 pF", {figure::size(1).part()}},
-        {"lblctot", "LA CAPACITA' TOTALE E'  %1 pF", {figure::size(1).part()}},
+        {"lblc", "LA CAPACITA' TRA I CILINDRI E'  %1 pF", {figure::size(1).part().noQ(NoQ::Tuned)}},
+        {"lblctot", "LA CAPACITA' TOTALE E'  %1 pF", {figure::size(1).part().noQ(NoQ::Tuned)}},
         {"lbllarghbanda",
          "BANDWIDTH  +/- 3 dB %1 KHz con un Q = %2",
          {figure::reading(1), figure::reading(1)}},
-        {"lbluHtuning", "L'INDUTTANZA DELLA TUNING COIL E'  %1 µH", {figure::size(1).part()}},
+        {"lbluHtuning", "L'INDUTTANZA DELLA TUNING COIL E'  %1 µH", {figure::size(1).part().noQ(NoQ::Tuned)}},
         {"lblspiretuning", "LA TUNING COIL E' FORMATA DA  %1 SPIRE", {figure::size(1)}},
         {"lbllungbobina", "LA TUNING COIL E' LUNGA %1 mm", {figure::size(1)}},
         {"lbllungfilo", "OCCORRONO %1 mt DI FILO", {figure::sizeDefault()}},

@@ -168,7 +168,9 @@ frmcapantvert::frmcapantvert(State &) {
                    Looks::button);
     makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4200, 7920, 375}, Looks::result);
     static constexpr ResultRow resultRows[] = {
-        {"lblcapacita", "LA CAPACITA'  DELL'ANTENNA E'  %1 pF", {figure::size(1).plain().part()}},
+        {"lblcapacita",
+         "LA CAPACITA'  DELL'ANTENNA E'  %1 pF",
+         {figure::size(1).plain().part().noQ(NoQ::Lone)}},
     };
     declareResults(resultRows).clearedBy(made.fields);
 

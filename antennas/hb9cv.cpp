@@ -96,7 +96,11 @@ frmhb9cv::frmhb9cv(State &) {
         // Rounded to two decimals, trailing zeros dropped.
         {"lblphasingpoint", "%1 m", {figure::size(2).plain()}, nullptr, Cleared::Restored},
         // Whole picofarads rounded down; above 1600 MHz a fraction of one, shown as such.
-        {"lblc", "%1 pF", {figure::wholeSize(Whole::Down).plain().part()}, nullptr, Cleared::Hidden},
+        {"lblc",
+         "%1 pF",
+         {figure::wholeSize(Whole::Down).plain().part().noQ(NoQ::Tuned)},
+         nullptr,
+         Cleared::Hidden},
     };
     declareResults(resultRows);
 

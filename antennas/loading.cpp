@@ -133,9 +133,9 @@ frmcappello::frmcappello(State &) {
         {"lblresradiazione", "RESISTENZA DI RADIAZIONE Ohm : %1", {figure::reading(0).plain()}},
         {"lblimpedenza", "IMPEDENZA DEL RADIATORE Ohm : %1", {figure::reading(0).plain()}},
         {"lblreattanza", "REATTANZA CAPACITIVA Ohm : %1", {figure::signedReading(0).plain()}},
-        {"lblcapacita", "CAPACITA' RICHIESTA in pF : %1", {figure::size(0).plain().part()}},
+        {"lblcapacita", "CAPACITA' RICHIESTA in pF : %1", {figure::size(0).plain().part().noQ(NoQ::Tuned)}},
         {"lbldiamcappello", "DIAMETRO DEL CAPPELLO in cm. : %1", {figure::size(0).plain()}},
-        {"lblc", "%1 pF", {figure::size(0).plain().part()}},
+        {"lblc", "%1 pF", {figure::size(0).plain().part().noQ(NoQ::Tuned)}},
     };
     declareResults(resultRows);
 
@@ -497,7 +497,7 @@ frmtrappolalineare::frmtrappolalineare(State &) {
         {"lblll", "%1 cm.", {figure::size(1).part()}, nullptr, Cleared::Hidden},
         {"lblc",
          "LA CAPACITA'  COASSIALE E' CIRCA pF %1",
-         {figure::size(0).plain().part()},
+         {figure::size(0).plain().part().noQ(NoQ::Tuned)},
          nullptr,
          Cleared::Hidden},
         {"lbla", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},

@@ -135,15 +135,15 @@ frmloop::frmloop(State &) {
         {"lblRR", "%1", {figure::reading("#0.###")}},
         {"lblRL", "%1", {figure::reading("#0.###")}},
         {"lblE", "%1  %", {figure::reading("#,##0.##")}},
-        {"lblL", "%1", {figure::size("##0.###").part()}},
+        {"lblL", "%1", {figure::size("##0.###").part().noQ(NoQ::Tuned)}},
         {"lblXL", "%1", {figure::signedReading("#,##0.##")}},
-        {"lblCT", "%1", {figure::size("#,##0.##").part()}},
-        {"lblCC", "%1", {figure::size("#,##0.##").part()}},
+        {"lblCT", "%1", {figure::size("#,##0.##").part().noQ(NoQ::Tuned)}},
+        {"lblCC", "%1", {figure::size("#,##0.##").part().noQ(NoQ::Tuned)}},
         {"lblQ", "%1", {figure::reading("##,##0.##")}},
         {"lblDF", "%1", {figure::reading("##,##0.###")}},
         {"lblVC", "%1", {figure::reading("##,##0.##")}},
         {"lblDB", "%1  dB", {figure::level("#,##0.##")}},
-        {"lblCD", "%1", {figure::size("#,##0.##").part()}},
+        {"lblCD", "%1", {figure::size("#,##0.##").part().noQ(NoQ::Tuned)}},
     };
     declareResults(resultRows);
 

@@ -96,8 +96,8 @@ frmantDL7PE::frmantDL7PE(State &) {
     // An edit hides the frame of results; the drawing keeps its values.
     static constexpr ResultRow resultRows[] = {
         {"lbllung", "LA LUNGHEZZA DEL RADIATORE E' %1 cm", {figure::size(1)}},
-        {"lblc", "LA CAPACITA' DEL RADIATORE E'  %1 pF", {figure::size(2).part()}},
-        {"lbll", "L'INDUTTANZA RICHIESTA E' %1 microHenry", {figure::size(2).part()}},
+        {"lblc", "LA CAPACITA' DEL RADIATORE E'  %1 pF", {figure::size(2).part().noQ(NoQ::Tuned)}},
+        {"lbll", "L'INDUTTANZA RICHIESTA E' %1 microHenry", {figure::size(2).part().noQ(NoQ::Tuned)}},
         {"lbllungcontrapp",
          "LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  %1 E DEVE ESSERE TERMINATO CON UN BALUN CHOKE",
          {figure::size(2)}},

@@ -230,6 +230,7 @@ void frmreteadattamento::cmdcalcola_Click() {
         return refuse(txtfrequenza, QStringLiteral("DATI ERRATI O MANCANTI"));
     if (n.verdict == Verdict::TooLarge) return refuse(txtresistenza, QStringLiteral("MAX RESISTENZA 49 OHM"));
     ResultLines &r = results();
+    r.designedAtQ(n.q);
     r.write("lbll", n.microhenries);
     r.write("lblc", n.picofarads);
     r.write("lblserie", {n.seriesOhms, n.microhenries});

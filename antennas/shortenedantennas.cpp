@@ -114,10 +114,10 @@ frmvertaccorciata::frmvertaccorciata(State &) {
     // The length and the coil's height on the drawing are echoed as typed.
     // A very short radiator radiates next to nothing, shown however little.
     static constexpr ResultRow resultRows[] = {
-        {"lblinduttanza", "INDUTTANZA in micro HENRY : %1", {figure::size(2).part()}},
+        {"lblinduttanza", "INDUTTANZA in micro HENRY : %1", {figure::size(2).part().noQ(NoQ::Tuned)}},
         {"lblgradi", "LUNGHEZZA ANTENNA IN GRADI  :  %1", {figure::angle(2)}},
         {"lblRR", "RESISTENZA DI RADIAZIONE CIRCA ohm = %1", {figure::reading(2)}},
-        {"lblind", "%1", {figure::size(2).part()}},
+        {"lblind", "%1", {figure::size(2).part().noQ(NoQ::Tuned)}},
         {"lbldist", "%1 mt", {figure::typed()}, nullptr, Cleared::Restored},
         {"lbllung", "%1 mt", {figure::typed()}, nullptr, Cleared::Restored},
         {"lblradiali", "radiali mt %1", {figure::size(1)}},
@@ -222,7 +222,7 @@ frmAntAcc::frmAntAcc(State &) {
         {"lblRR", "Resistenza di radiazione Ohm : %1", {figure::reading(2)}},
         {"lblimpedenza", "Impedenza del radiatore Ohm : %1", {figure::reading(1)}},
         {"lblreattanza", "Reattanza induttiva bobina Ohm : %1", {figure::signedReading(1)}},
-        {"lblinduttanza", "Induttanza bobina microH : %1", {figure::size(1).part()}},
+        {"lblinduttanza", "Induttanza bobina microH : %1", {figure::size(1).part().noQ(NoQ::Tuned)}},
         {"lblspire", "numero spire occorrenti : %1", {figure::size(1)}},
         {"lblfilo", "occorrono %1 mt di filo per la bobina", {figure::size(2).single()}},
         {"lblradiali", "lunghezza radiali mt %1", {figure::size(1)}},
@@ -363,7 +363,7 @@ frmtrappolata::frmtrappolata(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lblinduttanza",
          "L'INDUTTANZA DELLA BOBINA E' micro HENRY : %1",
-         {figure::size(2).single().part()},
+         {figure::size(2).single().part().noQ(NoQ::Tuned)},
          nullptr,
          Cleared::Hidden},
     };

@@ -126,8 +126,12 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &) {
     // trailing zeros dropped.
     static constexpr ResultRow resultRows[] = {
         {"lbloutput", "il numero delle spire in aria è  %1", {figure::size(1)}, "spire", Cleared::Kept},
-        {"lbloutput", "µHenry :   %1", {figure::size(2).part()}, "microhenry", Cleared::Kept},
-        {"lbloutput", "milli Henry :   %1", {figure::size(5).plain().part()}, "millihenry", Cleared::Kept},
+        {"lbloutput", "µHenry :   %1", {figure::size(2).part().noQ(NoQ::Lone)}, "microhenry", Cleared::Kept},
+        {"lbloutput",
+         "milli Henry :   %1",
+         {figure::size(5).plain().part().noQ(NoQ::Lone)},
+         "millihenry",
+         Cleared::Kept},
         {"lbllunghezzafilo",
          "la lunghezza del filo è %1 metri circa",
          {figure::size(2).plain()},
@@ -249,10 +253,14 @@ frmmultilayercoil::frmmultilayercoil(State &) {
     // outer radius and the thickness as the window worked them out, the rest
     // as typed converted to centimetres with every digit.
     static constexpr ResultRow resultRows[] = {
-        {"lblhenry", "L'INDUTTANZA E' µHenry :   %1", {figure::size(2).part()}, "microhenry", Cleared::Kept},
+        {"lblhenry",
+         "L'INDUTTANZA E' µHenry :   %1",
+         {figure::size(2).part().noQ(NoQ::Lone)},
+         "microhenry",
+         Cleared::Kept},
         {"lblhenry",
          "L'INDUTTANZA E' milli Henry :   %1",
-         {figure::size(5).plain().part()},
+         {figure::size(5).plain().part().noQ(NoQ::Lone)},
          "millihenry",
          Cleared::Kept},
         {"lbllunghezzafilo",
@@ -376,7 +384,11 @@ frmbobinarettangolare::frmbobinarettangolare(State &) {
 
     // Every input hides the frame, its lines as they were.
     static constexpr ResultRow resultRows[] = {
-        {"lblinduttanza", "L'INDUTTANZA E' %1  milliHENRY", {figure::size(3).part()}, nullptr, Cleared::Kept},
+        {"lblinduttanza",
+         "L'INDUTTANZA E' %1  milliHENRY",
+         {figure::size(3).part().noQ(NoQ::Lone)},
+         nullptr,
+         Cleared::Kept},
         {"lblsezionefilo", "IL DIAMETRO DEL FILO E' mm %1", {figure::size(2)}, nullptr, Cleared::Kept},
         {"lbllunghezzafilo",
          "LA LUNGHEZZA DEL FILO E' CIRCA METRI  %1",

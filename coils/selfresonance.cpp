@@ -81,8 +81,16 @@ frmautorisonanza::frmautorisonanza(State &) {
     // Every edit hides the frame, its lines as they were, and puts the
     // drawing's captions back.
     static constexpr ResultRow resultRows[] = {
-        {"lblcp", "la capacità parassita è pF  %1", {figure::size(2).plain().part()}, nullptr, Cleared::Kept},
-        {"lblinduttanza", "l'induttanza è µHenry    %1", {figure::size(2).part()}, nullptr, Cleared::Kept},
+        {"lblcp",
+         "la capacità parassita è pF  %1",
+         {figure::size(2).plain().part().noQ(NoQ::Lone)},
+         nullptr,
+         Cleared::Kept},
+        {"lblinduttanza",
+         "l'induttanza è µHenry    %1",
+         {figure::size(2).part().noQ(NoQ::Lone)},
+         nullptr,
+         Cleared::Kept},
         {"lblf", "la frequenza di autorisonanza è MHz  %1", {figure::reading(6)}, nullptr, Cleared::Kept},
         {"lbllunghezzafilo",
          "il conduttore è lungo cm.  %1",

@@ -62,7 +62,7 @@ frmbobineuhf::frmbobineuhf(State &) {
 
     // An edit empties the result; the drawing keeps the last values.
     static constexpr ResultRow resultRows[] = {
-        {"lblinduttanza", "Induttanza in nanoHenry : = %1", {figure::size(3).part()}},
+        {"lblinduttanza", "Induttanza in nanoHenry : = %1", {figure::size(3).part().noQ(NoQ::Lone)}},
         {"lbllunghezza", "%1 mm", {figure::typed()}, nullptr, Cleared::Kept},
         {"lbldistanza", "%1 mm", {figure::typed()}, nullptr, Cleared::Kept},
     };
@@ -168,7 +168,7 @@ frmbobinepiatte::frmbobinepiatte(State &) {
 
     // An edit empties the inductance; the drawing keeps the last values until the window closes.
     static constexpr ResultRow resultRows[] = {
-        {"lblinduttanza", "L'INDUTTANZA E' µHENRY %1", {figure::sizeDefault().plain().part()}},
+        {"lblinduttanza", "L'INDUTTANZA E' µHENRY %1", {figure::sizeDefault().plain().part().noQ(NoQ::Lone)}},
         {"Label1", "%1 mm", {figure::size(1)}, nullptr, Cleared::Kept},
         {"Label2", "%1 mm", {figure::size(1)}, nullptr, Cleared::Kept},
         {"Label3", "%1 mm", {figure::typed()}, nullptr, Cleared::Kept},
@@ -226,12 +226,12 @@ frminduttanzafilodiritto::frminduttanzafilodiritto(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lblinduttanza",
          "L'INDUTTANZA DEL FILO E' microHenry %1",
-         {figure::size(3).part()},
+         {figure::size(3).part().noQ(NoQ::Lone)},
          "microhenry",
          Cleared::Restored},
         {"lblinduttanza",
          "L'INDUTTANZA DEL FILO E' nanoHenry %1",
-         {figure::size(3).part()},
+         {figure::size(3).part().noQ(NoQ::Lone)},
          "nanohenry",
          Cleared::Restored},
     };

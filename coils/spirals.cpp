@@ -90,7 +90,7 @@ frminduttanzaspirale::frminduttanzaspirale(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lblinduttanza",
          "l'induttanza è µhenry    %1",
-         {figure::sizeDefault().plain().part()},
+         {figure::sizeDefault().plain().part().noQ(NoQ::Lone)},
          nullptr,
          Cleared::Hidden},
         {"lblmedio", "%1 mm", {figure::size(2).plain()}, nullptr, Cleared::Restored},

@@ -83,7 +83,7 @@ frmsintoniatoro::frmsintoniatoro(State &state) : ToroidWindow(state) {
     // handler, so the results stay until the next computation or choice.
     static constexpr ResultRow resultRows[] = {
         {"lblinput_3", "%1", {figure::reading(3)}, "frequenza"},
-        {"lblinput_3", "%1", {figure::size(3).part()}, "componente"},
+        {"lblinput_3", "%1", {figure::size(3).part().noQ(NoQ::Tuned)}, "componente"},
         {"lblspire", "OCCORRONO %1 SPIRE", {figure::size(1)}},
     };
     declareResults(resultRows);

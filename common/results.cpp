@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 ResultLines::ResultLines(Form *form, std::span<const ResultRow> rows, ResultOptions options) : m_form(form) {
     for (const ResultRow &row : rows) {
@@ -67,7 +68,9 @@ double ResultLines::write(const char *key, std::initializer_list<FigureValue> va
     // Every figure first: a fault leaves the line as it was.
     std::array<WrittenFigure, MaxFigures> written{};
     int i = 0;
-    for (const FigureValue &v : values) {
+    const int digitsForQ = m_q > 0 ? partDigitsForQ(m_q) : 0;
+    for (FigureValue v : values) {
+        if (l.figures[i].followsQ()) v.significant = std::max(v.significant, digitsForQ);
         written[i] = writeFigure(l.figures[i], v);
         ++i;
     }
@@ -88,6 +91,7 @@ double ResultLines::write(const char *key, std::initializer_list<FigureValue> va
         l.figureTexts[f] = written[f].text;
     }
     l.written = text;
+    l.q = m_q;
     l.label->setText(text);
     // A line written is a line shown: a note the design hides until the
     // first result appears with it.
@@ -99,6 +103,10 @@ double ResultLines::write(const char *key, std::initializer_list<FigureValue> va
 double ResultLines::shown(const char *key, int figure) const {
     const Line *l = line(key);
     return l && figure >= 0 && figure < MaxFigures ? l->values[figure] : 0;
+}
+
+void ResultLines::designedAtQ(double q) {
+    m_q = checked::positive(q);
 }
 
 void ResultLines::clear() {
@@ -124,6 +132,7 @@ void ResultLines::clearLine(Line &l) {
 }
 
 void ResultLines::clear(std::initializer_list<std::pair<const char *, QString>> texts) {
+    m_q = 0;
     for (Line &l : m_lines)
         clearLine(l);
     for (const auto &[key, text] : texts)

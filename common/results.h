@@ -72,6 +72,14 @@ class ResultLines {
     // The value a figure of the line shows, to compute on.
     double shown(const char *key, int figure = 0) const;
 
+    // The loaded Q of the resonant or matching network whose parts the lines
+    // written next show, told at each computation before writing them: every
+    // part figure that follows a Q (Figure::followsQ) shows at least the
+    // digits it asks (partDigitsForQ), a half or a double of a part as many
+    // as its parent. A Q that is not positive is a fault; clearing the lines
+    // forgets it.
+    void designedAtQ(double q);
+
     // Every line to its cleared state, the frame hidden.
     void clear();
     // The same, a line that the edit shows with another text (a caption the
@@ -96,6 +104,7 @@ class ResultLines {
         std::array<double, MaxFigures> values{};
         std::array<QString, MaxFigures> figureTexts{};
         QString written;
+        double q = 0; // the Q told when it was written, 0 where none was
     };
     const std::vector<Line> &lines() const { return m_lines; }
     QWidget *frame() const { return m_frame; }
@@ -114,6 +123,7 @@ class ResultLines {
     Form *m_form;
     std::vector<Line> m_lines;
     QPointer<QWidget> m_frame;
+    double m_q = 0; // the Q told for the lines written next, 0 where none is
     void clearLine(Line &line);
 
     QList<Clearing> m_clearingFields;

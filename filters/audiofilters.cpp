@@ -30,7 +30,7 @@ void AudioFilterWindow::declareValues(std::initializer_list<const char *> capaci
     // The letters C and R of the design do not come back when the values clear.
     std::vector<ResultRow> resultRows;
     for (const char *c : m_capacitors)
-        resultRows.push_back({c, "%1 nF", {figure::size(2).plain().part()}});
+        resultRows.push_back({c, "%1 nF", {figure::size(2).plain().part().noQ(NoQ::Lone)}});
     for (const char *r : m_resistors)
         resultRows.push_back({r, "%1 Kohm", {figure::size("#,##0.#").part()}});
     declareResults(resultRows).clearedBy({txtfrequenza});

@@ -86,12 +86,21 @@ frmcondensatori::frmcondensatori(State &) {
     makeCallSign(this, QStringLiteral("Label1"), {240, 5760, 1200, 255});
 
     static constexpr ResultRow resultRows[] = {
-        {"lblserie", "TOTALE SERIE =  %1  picoF", {figure::size(1).part()}, seriesLines[0]},
-        {"lblserie", "TOTALE SERIE =  %1  nanoF", {figure::size(2).part()}, seriesLines[1]},
-        {"lblserie", "TOTALE SERIE =  %1  microF", {figure::size(2).part()}, seriesLines[2]},
-        {"lblparallelo", "TOTALE PARALLELO =  %1  picoF", {figure::size(1).part()}, parallelLines[0]},
-        {"lblparallelo", "TOTALE PARALLELO =  %1  nanoF", {figure::size(2).part()}, parallelLines[1]},
-        {"lblparallelo", "TOTALE PARALLELO =  %1  microF", {figure::size(2).part()}, parallelLines[2]},
+        {"lblserie", "TOTALE SERIE =  %1  picoF", {figure::size(1).part().noQ(NoQ::Lone)}, seriesLines[0]},
+        {"lblserie", "TOTALE SERIE =  %1  nanoF", {figure::size(2).part().noQ(NoQ::Lone)}, seriesLines[1]},
+        {"lblserie", "TOTALE SERIE =  %1  microF", {figure::size(2).part().noQ(NoQ::Lone)}, seriesLines[2]},
+        {"lblparallelo",
+         "TOTALE PARALLELO =  %1  picoF",
+         {figure::size(1).part().noQ(NoQ::Lone)},
+         parallelLines[0]},
+        {"lblparallelo",
+         "TOTALE PARALLELO =  %1  nanoF",
+         {figure::size(2).part().noQ(NoQ::Lone)},
+         parallelLines[1]},
+        {"lblparallelo",
+         "TOTALE PARALLELO =  %1  microF",
+         {figure::size(2).part().noQ(NoQ::Lone)},
+         parallelLines[2]},
     };
     declareResults(resultRows);
 
@@ -148,11 +157,11 @@ frmriduzcondensatori::frmriduzcondensatori(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lblriduzione",
          "CAPACITA' DA APPLICARE IN SERIE =  %1  picoF",
-         {figure::size(1).part()},
+         {figure::size(1).part().noQ(NoQ::Lone)},
          reductionLines[0]},
         {"lblriduzione",
          "CAPACITA' DA APPLICARE IN SERIE =  %1  nanoF",
-         {figure::size(1).part()},
+         {figure::size(1).part().noQ(NoQ::Lone)},
          reductionLines[1]},
     };
     declareResults(resultRows);

@@ -54,8 +54,10 @@ frmdimcirclc::frmdimcirclc(State &) {
 
     // The unit stands before each number.
     static constexpr ResultRow resultRows[] = {
-        {"lblcapacita", "LA CAPACITA' OTTIMALE E'  CIRCA pF %1", {figure::size(1).part()}},
-        {"lblinduttanza", "L'INDUTTANZA IN QUESTO CASO E' \u00b5H %1", {figure::size(1).plain().part()}},
+        {"lblcapacita", "LA CAPACITA' OTTIMALE E'  CIRCA pF %1", {figure::size(1).part().noQ(NoQ::Tuned)}},
+        {"lblinduttanza",
+         "L'INDUTTANZA IN QUESTO CASO E' \u00b5H %1",
+         {figure::size(1).plain().part().noQ(NoQ::Tuned)}},
     };
     declareResults(resultRows);
 

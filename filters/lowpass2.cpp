@@ -40,10 +40,10 @@ frmpassabasso2::frmpassabasso2(State &) {
     // The bridging capacitor keeps its grouping and decimal, the shunt ones
     // are plain; the ends show the impedance typed.
     static constexpr ResultRow resultRows[] = {
-        {"lbll", "%1 \u00b5H", {figure::size(3).part()}},
-        {"lblc1", "%1 pF", {figure::size(1).part()}},
-        {"lblc2a", "%1 pF", {figure::size(1).plain().part()}},
-        {"lblc2b", "%1 pF", {figure::size(1).plain().part()}},
+        {"lbll", "%1 \u00b5H", {figure::size(3).part().noQ(NoQ::Broadband)}},
+        {"lblc1", "%1 pF", {figure::size(1).part().noQ(NoQ::Broadband)}},
+        {"lblc2a", "%1 pF", {figure::size(1).plain().part().noQ(NoQ::Broadband)}},
+        {"lblc2b", "%1 pF", {figure::size(1).plain().part().noQ(NoQ::Broadband)}},
         {"lblzin", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
         {"lblzout", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
     };

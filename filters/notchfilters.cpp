@@ -156,8 +156,9 @@ void NotchWindow::cmdcalcola_Click() {
     if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
     const double values[] = {r.l1 / 2, 2 * r.c1, 2 * r.c1, r.c2, r.l2, r.l1, r.c1, 2 * r.l2, r.c2 / 2};
     const std::span<const ResultRow> rows = rowsOf(m_band);
+    results().designedAtQ(r.q);
     for (size_t i = 0; i < rows.size(); ++i)
-        results().write(rows[i].control, FigureValue::part(values[i], r.digits));
+        results().write(rows[i].control, values[i]);
 }
 
 void NotchWindow::cmdchiamabobine_Click() {

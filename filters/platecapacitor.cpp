@@ -95,7 +95,9 @@ frmcostruzionecondensatori::frmcostruzionecondensatori(State &state) : st(state)
 
     // Held in single precision: up to seven digits, no grouping.
     static constexpr ResultRow resultRows[] = {
-        {"lblcapacità", "LA CAPACITA' DEL CONDENSATORE E' CIRCA : %1  pF", {figure::size(1).single().part()}},
+        {"lblcapacità",
+         "LA CAPACITA' DEL CONDENSATORE E' CIRCA : %1  pF",
+         {figure::size(1).single().part().noQ(NoQ::Lone)}},
     };
     declareResults(resultRows);
 

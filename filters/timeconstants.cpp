@@ -166,7 +166,7 @@ TimeConstantWindow::TimeConstantWindow(const TimeConstantTexts &texts) : tx(text
     // value a size. Choosing another pair puts back the question mark and
     // the parts' names.
     const Figure time = figure::reading(4), resistance = figure::size(4),
-                 element = figure::size(tx.elementDecimals).part(), typed = figure::typed();
+                 element = figure::size(tx.elementDecimals).part().noQ(NoQ::Lone), typed = figure::typed();
     const ResultRow resultRows[] = {
         {"lblinput_3", "%1", {time}, "time", Cleared::Restored},
         {"lblinput_3", "%1", {element}, "element", Cleared::Restored},

@@ -85,8 +85,8 @@ frmvalinduttanza::frmvalinduttanza(State &) {
     static constexpr const char *mask = "#,##0.###";
     static constexpr ResultRow resultRows[] = {
         {"lblinput_3", "%1", {figure::reading(mask)}, "frequency"},
-        {"lblinput_3", "%1", {figure::size(mask).part()}, "capacitance"},
-        {"lblinput_3", "%1", {figure::size(mask).part()}, "inductance"},
+        {"lblinput_3", "%1", {figure::size(mask).part().noQ(NoQ::Tuned)}, "capacitance"},
+        {"lblinput_3", "%1", {figure::size(mask).part().noQ(NoQ::Tuned)}, "inductance"},
     };
     declareResults(resultRows);
 

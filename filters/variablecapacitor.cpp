@@ -44,7 +44,7 @@ frmtuningrange::frmtuningrange(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lblout",
          "LA CAPACITA' MINIMA E' pF %1      LA CAPACITA' MASSIMA E' pF %2",
-         {figure::size(1).part(), figure::size(1).part()}},
+         {figure::size(1).part().noQ(NoQ::Tuned), figure::size(1).part().noQ(NoQ::Tuned)}},
         {"lbltr", " il TUNING RANGE è %1", {figure::reading(1).plain()}},
     };
     declareResults(resultRows).clearedBy({txtfmin, txtfmax, txtl});

@@ -91,12 +91,12 @@ frmgammamatch::frmgammamatch(State &) {
         {"lbllunghezza", "cm. %1", {figure::size(mask).part()}},
         {"lbldistanza", "spaziatura cm %1", {figure::size(mask).part()}},
         {"lbllambda", "VALORE DI LAMBDA = mt. %1", {figure::size(mask)}},
-        {"lblpf", "CONDENSATORE = pF  %1", {figure::wholeSize().plain().part()}},
+        {"lblpf", "CONDENSATORE = pF  %1", {figure::wholeSize().plain().part().noQ(NoQ::Tuned)}},
         {"lblcavo",
          "USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. %1",
          {figure::wholeSize().plain().part()}},
         {"lbldiametri", "IL DIAMETRO DEL RADIATORE E' 2 - 4 VOLTE IL DIAMETRO DELLO STUB"},
-        {"lblc", "%1 pF", {figure::wholeSize().plain().part()}},
+        {"lblc", "%1 pF", {figure::wholeSize().plain().part().noQ(NoQ::Tuned)}},
     };
     declareResults(resultRows);
 

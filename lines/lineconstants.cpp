@@ -96,7 +96,7 @@ frmimpedenza::frmimpedenza(State &) {
 
     // The capacitance is kept in single precision, rounded to one decimal.
     static constexpr ResultRow resultRows[] = {
-        {"lblc", "LA CAPACITA' E' DI  %1 pF METRO", {figure::size(1).single().part()}},
+        {"lblc", "LA CAPACITA' E' DI  %1 pF METRO", {figure::size(1).single().part().noQ(NoQ::Lone)}},
         {"lblimpedenza", "L'IMPEDENZA E' DI    %1  OHM", {figure::size(2)}},
     };
     declareResults(resultRows).clearedBy({txtd1, txtd2});
@@ -160,8 +160,10 @@ frmlineaunifilare::frmlineaunifilare(State &) {
 
     // The inductance goes on rounded to one decimal, trailing zero dropped.
     static constexpr ResultRow resultRows[] = {
-        {"lblcap", "LA CAPACITA' DELLA LINEA E'  %1 pF PER METRO", {figure::size(1).part()}},
-        {"lblind", "L'INDUTTANZA DELLA LINEA E'  %1 \u00b5H PER METRO", {figure::size(1).plain().part()}},
+        {"lblcap", "LA CAPACITA' DELLA LINEA E'  %1 pF PER METRO", {figure::size(1).part().noQ(NoQ::Lone)}},
+        {"lblind",
+         "L'INDUTTANZA DELLA LINEA E'  %1 \u00b5H PER METRO",
+         {figure::size(1).plain().part().noQ(NoQ::Lone)}},
     };
     declareResults(resultRows).clearedBy({txtd, txth});
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -210,7 +212,7 @@ frmfiloverticale::frmfiloverticale(State &) {
 
     // Rounded to two decimals, trailing zeros dropped.
     static constexpr ResultRow resultRows[] = {
-        {"lblc", "LA CAPACITA' DEL CONDUTTORE E'  %1 pF", {figure::size(2).plain().part()}},
+        {"lblc", "LA CAPACITA' DEL CONDUTTORE E'  %1 pF", {figure::size(2).plain().part().noQ(NoQ::Lone)}},
     };
     declareResults(resultRows).clearedBy({txtd, txtl});
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -272,10 +274,18 @@ frmlineabifilare::frmlineabifilare(State &) {
     // of the sum; the inductance goes on rounded to two decimals.
     static constexpr const char *capacitance = "#,##0.#";
     static constexpr ResultRow resultRows[] = {
-        {"lblcd", "LA CAPACITA' TRA I DUE FILI E'  %1 pF PER METRO", {figure::size(capacitance).part()}},
-        {"lblct", "LA CAPACITA' VERSO TERRA E'  %1 pF PER METRO", {figure::size(capacitance).part()}},
-        {"lblc", "LA CAPACITA' RISULTANTE E'  %1 pF PER METRO", {figure::size(4).plain().part()}},
-        {"lblind", "L'INDUTTANZA TRA I FILI E'  %1 \u00b5H PER METRO", {figure::size(2).plain().part()}},
+        {"lblcd",
+         "LA CAPACITA' TRA I DUE FILI E'  %1 pF PER METRO",
+         {figure::size(capacitance).part().noQ(NoQ::Lone)}},
+        {"lblct",
+         "LA CAPACITA' VERSO TERRA E'  %1 pF PER METRO",
+         {figure::size(capacitance).part().noQ(NoQ::Lone)}},
+        {"lblc",
+         "LA CAPACITA' RISULTANTE E'  %1 pF PER METRO",
+         {figure::size(4).plain().part().noQ(NoQ::Lone)}},
+        {"lblind",
+         "L'INDUTTANZA TRA I FILI E'  %1 \u00b5H PER METRO",
+         {figure::size(2).plain().part().noQ(NoQ::Lone)}},
     };
     declareResults(resultRows).clearedBy({txtd, txtdistanza, txth});
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });

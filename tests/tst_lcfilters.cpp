@@ -220,14 +220,14 @@ class TestLcFilters : public WindowTestCase {
         // The resonators tune to the geometric mean of the edges.
         QCOMPARE(r.centre, std::sqrt(3.5 * 3.8));
         QCOMPARE(r.bandwidth, 0.3);
-        QCOMPARE(r.q, 12.1563883525403);
+        QCOMPARE(r.q, 12.156);
         QVERIFY(r.excessiveQ);
         QCOMPARE(r.l1, 53.0516476972985);
         QCOMPARE(r.c1, 35.8996112237358);
         QCOMPARE(r.l2, 0.0897490280593394);
         QCOMPARE(r.c2, 21220.6590789194);
-        QCOMPARE(r.digits, 4);
-        // The T form's halves and doubles start from 53.05, 35.90, 0.08975 and 21220.7 as shown.
+        // The T form's halves and doubles start from 53.05, 35.90, 0.08975 and 21220.7 as shown, with
+        // their four digits at least.
         Form *w =
             afterSteps("frmpassabandakcostante", {"txtimpedenza=50", "txtf1=3.5", "txtf2=3.8", "cmdcalcola"});
         const QStringList expected = {
@@ -254,9 +254,9 @@ class TestLcFilters : public WindowTestCase {
             "lbll2a",
             "2 x 0,1795 " + Micro + "H",
             "lblc1a",
-            "71,8 pF",
+            "71,80 pF",
             "lblc1b",
-            "71,8 pF",
+            "71,80 pF",
             "lbll1a",
             "2 x 26,525 " + Micro + "H",
             "lblzin",
@@ -292,6 +292,11 @@ class TestLcFilters : public WindowTestCase {
         // The mean of the edges, 10,01, would be over the limit; the centre is not.
         row("9.51", "10.51", "9,998", "1,000", "9,998", false);
         row("9.5", "10.49", "9,983", "0,990", "10,084", true);
+        // A Q a few millionths over 10 shows as 10,000, and no warning stands beside it.
+        row("9.5125", "10.5125", "10", "1,000", "10,000", false);
+        row("9.512", "10.512", "10", "1,000", "10,000", false);
+        row("9.5129", "10.5129", "10,0004", "1,000", "10,000", false);
+        row("9.5131", "10.5131", "10,0006", "1,000", "10,001", true);
     }
     void bandPassQ() {
         QFETCH(QStringList, steps);
@@ -719,7 +724,7 @@ class TestLcFilters : public WindowTestCase {
             {"band-pass, 50 ohm at 144-146 MHz", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2=0,0003785 µH"},
             {"band-pass, 50 ohm at 144-146 MHz, T form", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2a=2 x 0,000757 µH"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2a=2 x 0,0007570 µH"},
             // C1 0.151 pF shows 0,15 on its one decimal, and the T form's end
             // capacitors are twice what is shown, every digit of it and two at
             // least: 0,30, not 0,4 and not 0,3.
@@ -763,6 +768,27 @@ class TestLcFilters : public WindowTestCase {
         extremeRows(rows);
     }
     void smallValuesShowTheirDigits() { checkExtremeRow(); }
+
+    // A half or a double of a band-pass part shows as many digits as the
+    // part, its zeros too: above a Q of 10 the parts have four.
+    void bandPassSplitsKeepTheirPartsDigits_data() {
+        const char *rows[][4] = {
+            {"3.15-3.25 MHz, L1", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=3.15;txtf2=3.25;cmdcalcola", "lbll1=159,2 µH"},
+            {"3.15-3.25 MHz, T form's series coils", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=3.15;txtf2=3.25;cmdcalcola", "lbll1a=2 x 79,60 µH"},
+            {"3.15-3.25 MHz, C1", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=3.15;txtf2=3.25;cmdcalcola", "lblc1=15,55 pF"},
+            {"3.15-3.25 MHz, T form's end capacitors", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=3.15;txtf2=3.25;cmdcalcola", "lblc1a=31,10 pF"},
+            {"3.3-3.35 MHz, L2", "frmpassabandakcostante", "txtimpedenza=50;txtf1=3.3;txtf2=3.35;cmdcalcola",
+             "lbll2=0,01800 µH"},
+            {"3.3-3.35 MHz, pi form's shunt coils", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=3.3;txtf2=3.35;cmdcalcola", "lbll2a=2 x 0,03600 µH"},
+        };
+        extremeRows(rows);
+    }
+    void bandPassSplitsKeepTheirPartsDigits() { checkExtremeRow(); }
 };
 
 TEST_MAIN(TestLcFilters)

@@ -153,16 +153,24 @@ Bracket bracket(const std::vector<Part> &parts, const Measure &measure, double w
 // network taken as linear over so small a step).
 struct Match {
     double seen = 0, allowed = 0;
+    // The most that one part's rounding allows alone.
+    double worstPart = 0;
     bool holds() const { return seen <= allowed; }
     QString figures() const {
-        return QStringLiteral("reflection %1, the rounding allowing %2 (SWR %3, %4)")
+        return QStringLiteral("reflection %1, the rounding allowing %2 (SWR %3, %4), one part's at most %5")
             .arg(seen, 0, 'f', 4)
             .arg(allowed, 0, 'f', 4)
             .arg((1 + seen) / (1 - seen), 0, 'f', 3)
-            .arg(allowed < 1 ? QString::number((1 + allowed) / (1 - allowed), 'f', 3)
-                             : QStringLiteral("any"));
+            .arg(allowed < 1 ? QString::number((1 + allowed) / (1 - allowed), 'f', 3) : QStringLiteral("any"))
+            .arg(worstPart, 0, 'f', 4);
     }
 };
+
+// What the digits of a network's Q promise (partDigitsForQ): a part rounded
+// by at most 0,05 / Q of itself, in a network whose reactances stand Q
+// times its resistance, moves the impedance by a twentieth of it at most,
+// a reflection of 0,025 (SWR 1,05) from each part.
+constexpr double reflectionOfOnePartsDigits = 0.025;
 Match matchAtRounding(const std::vector<Part> &parts,
                       const std::function<Complex(const std::vector<double> &)> &seen, Complex wanted) {
     const auto gamma = [&](const std::vector<double> &v) {
@@ -174,7 +182,9 @@ Match matchAtRounding(const std::vector<Part> &parts,
     for (size_t i = 0; i < parts.size(); ++i) {
         std::vector<double> up = shown, down = shown;
         up[i] += parts[i].spread, down[i] -= parts[i].spread;
-        m.allowed += std::abs(gamma(up) - gamma(down)) / 2;
+        const double share = std::abs(gamma(up) - gamma(down)) / 2;
+        m.allowed += share;
+        m.worstPart = std::max(m.worstPart, share);
     }
     return m;
 }
@@ -468,6 +478,10 @@ class TestMatchingNetworks : public WindowTestCase {
         // (0,11 for 0,1051) would leave an SWR of 2,1.
         QTest::newRow("50 MHz, 2 - j23.2") << "50" << 2.0 << 23.2;
         QTest::newRow("28 MHz, 3 - j10") << "28" << 3.0 << 10.0;
+        // A large reactance on a few ohms, a network of Q 405 and 237: the
+        // coil at three digits (4,52 and 5,34 uH) left an SWR of 1,22 and 1,21.
+        QTest::newRow("28.5 MHz, 2 - j800") << "28.5" << 2.0 << 800.0;
+        QTest::newRow("21.2 MHz, 3 - j700") << "21.2" << 3.0 << 700.0;
     }
     void shortAntennaNetwork() {
         QFETCH(QString, f);
@@ -493,9 +507,9 @@ class TestMatchingNetworks : public WindowTestCase {
     // The valve's pi network: C1 across the anode side, the coil in series,
     // C2 across the load. Loaded with the output impedance, it shows the
     // anode the input impedance (the one the window shows, after its limit
-    // of 6000 ohm), as closely as the rounding of the parts allows. The window takes 159000 for a million
-    // over two pi, so its capacitors are a tenth of a percent small: that much is allowed beside the rounding
-    // of each.
+    // of 6000 ohm), as closely as the rounding of the parts allows, and each part's rounding allows no more
+    // than the digits of the network's Q promise. The window takes 159000 for a million over two pi, so its
+    // capacitors are a tenth of a percent small: that much is allowed beside the rounding of each.
     void valvePiNetwork_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("8000 taken as 6000 to 50, 7 MHz, Q 12.3")
@@ -508,8 +522,11 @@ class TestMatchingNetworks : public WindowTestCase {
         QTest::newRow("4000 to 75, 1.85 MHz, Q 14")
             << QStringList{"txtinput=4000", "txtout=75", "txtfrequenza=1.85", "txtq=14"};
         QTest::newRow("1500 to 50, 144 MHz, Q 12.3") << QStringList{"txtinput=1500", "txtfrequenza=144"};
-        // A coil of whole ten nanohenry, shown with its three digits all the same.
+        // A coil of whole ten nanohenry, shown with its four digits, zeros too: 740,0.
         QTest::newRow("1000 to 50, 21 MHz, Q 12.3") << QStringList{"txtinput=1000", "txtfrequenza=21"};
+        // 12,054 uH at three digits, 12,1, left an SWR of 1,06 from the coil alone.
+        QTest::newRow("3500 to 50, 3.6 MHz, Q 14")
+            << QStringList{"txtinput=3500", "txtfrequenza=3.6", "txtq=14"};
     }
     void valvePiNetwork() {
         QFETCH(QStringList, steps);
@@ -531,11 +548,12 @@ class TestMatchingNetworks : public WindowTestCase {
                     .inputImpedance(zout);
             },
             zin);
-        CHECK_FIGURES(m.holds(), QStringLiteral("C1 %1 pF, L %2 uH, C2 %3 pF: %4")
-                                     .arg(c1.value * 1e12)
-                                     .arg(l.value * 1e6)
-                                     .arg(c2.value * 1e12)
-                                     .arg(m.figures()));
+        CHECK_FIGURES(m.holds() && m.worstPart <= reflectionOfOnePartsDigits,
+                      QStringLiteral("C1 %1 pF, L %2 uH, C2 %3 pF: %4")
+                          .arg(c1.value * 1e12)
+                          .arg(l.value * 1e6)
+                          .arg(c2.value * 1e12)
+                          .arg(m.figures()));
     }
 
     // The hairpin across the feed of a dipole whose halves are insulated

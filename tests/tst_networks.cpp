@@ -319,6 +319,9 @@ class TestNetworks : public WindowTestCase {
         QTest::newRow("50 ohm 5-9 MHz") << 50.0 << 5.0 << 9.0;
         QTest::newRow("50 ohm 14-14.35 MHz, Q 40") << 50.0 << 14.0 << 14.35;
         QTest::newRow("50 ohm 144-146 MHz, Q 72") << 50.0 << 144.0 << 146.0;
+        // Halves and doubles whose last digit is a 0: 2 x 79,60 uH, 31,10 pF and 2 x 0,03600 uH.
+        QTest::newRow("50 ohm 3.15-3.25 MHz, Q 32") << 50.0 << 3.15 << 3.25;
+        QTest::newRow("50 ohm 3.3-3.35 MHz, Q 66") << 50.0 << 3.3 << 3.35;
     }
     void threePoleBandPass() {
         QFETCH(double, ohms);

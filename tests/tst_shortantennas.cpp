@@ -484,7 +484,8 @@ class TestShortAntennas : public WindowTestCase {
 
     // The coil is the series reactance over 2 pi f: with 6.28 a few-ohm
     // antenna is left mismatched (tst_matchingnetworks), and 5 - j500 ohm at
-    // 14.2 MHz asks 5,77 uH, not 5,78.
+    // 14.2 MHz asks 5,7722 uH, not 5,7751: the five digits of a network of
+    // Q 103.
     void shortAntennaNetwork_data() {
         QTest::addColumn<QString>("f");
         QTest::addColumn<QString>("r");
@@ -511,10 +512,10 @@ class TestShortAntennas : public WindowTestCase {
         QTest::newRow("14.2, 5, 500")
             << "14.2"
             << "5"
-            << "500" << mu + "H  5,77"
-            << "pF  671,8"
-            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 515 OHM PARI A " + mu + "HENRY 5,77"
-            << "LA REATTANZA PARALLELO E'+/- 16 OHM PARI A  pF 671,8";
+            << "500" << mu + "H  5,7722"
+            << "pF  671,83"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 515 OHM PARI A " + mu + "HENRY 5,7722"
+            << "LA REATTANZA PARALLELO E'+/- 16 OHM PARI A  pF 671,83";
     }
     void shortAntennaNetwork() {
         QFETCH(QString, f);

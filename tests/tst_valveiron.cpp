@@ -366,18 +366,19 @@ class TestValveIron : public WindowTestCase {
         QTest::addColumn<QString>("c1");
         QTest::addColumn<QString>("c2");
         QTest::addColumn<double>("microhenries");
+        // A network of Q 12 shows four digits of its coil: 9,722 uH, not 9,72.
         QTest::newRow("5000 to 50 at 7 MHz") << 5000.0 << 50.0 << 12.3 << 7.0 << "55,88"
-                                             << "328,5" << 9.72;
+                                             << "328,5" << 9.722;
         QTest::newRow("8000 taken as 6000") << 8000.0 << 50.0 << 12.3 << 7.0 << "46,56"
-                                            << "235,65" << 11.5;
-        // Below one microhenry the coil keeps two digits: 0.2076, 0.1401 and
+                                            << "235,65" << 11.48;
+        // Below one microhenry the coil keeps its digits: 0.2076, 0.1401 and
         // 0.1559 uH, no longer 0.2, 0.1 and 0.2.
         QTest::newRow("2000 to 50 at 144 MHz") << 2000.0 << 50.0 << 12.0 << 144.0 << "6,63"
-                                               << "35,78" << 0.208;
+                                               << "35,78" << 0.2076;
         QTest::newRow("1300 to 50 at 144 MHz") << 1300.0 << 50.0 << 12.0 << 144.0 << "10,19"
-                                               << "47,24" << 0.14;
+                                               << "47,24" << 0.1401;
         QTest::newRow("1500 to 50 at 144 MHz") << 1500.0 << 50.0 << 12.3 << 144.0 << "9,05"
-                                               << "44,59" << 0.156;
+                                               << "44,59" << 0.1559;
     }
     void piNetwork() {
         QFETCH(double, zin);
@@ -413,13 +414,13 @@ class TestValveIron : public WindowTestCase {
         QTEST(int(::piNetwork(zin, zout, q, 7).verdict), "verdict");
     }
 
-    // A coil below the tenth of a microhenry that one decimal shows keeps its
-    // first three digits: 60 to 50 ohm at 144 MHz wants about 0.0105 uH.
+    // A coil below the tenth of a microhenry that one decimal shows keeps the
+    // four digits of its Q of 12: 60 to 50 ohm at 144 MHz wants 0.01049 uH.
     void piNetworkSmallCoil() {
         const PiNetwork p = ::piNetwork(60, 50, 12, 144);
         QCOMPARE(p.verdict, Verdict::Computed);
-        QCOMPARE(p.roundedMicrohenries, 0.0105);
-        QCOMPARE(::piNetwork(1000, 50, 12, 432).roundedMicrohenries, 0.0368);
+        QCOMPARE(p.roundedMicrohenries, 0.01049);
+        QCOMPARE(::piNetwork(1000, 50, 12, 432).roundedMicrohenries, 0.03684);
         // Below every part: no network.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::piNetwork(1000, 50, 12, 1e12));
     }
@@ -443,16 +444,16 @@ class TestValveIron : public WindowTestCase {
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblprimoc"), QString("IL PRIMO CONDENSATORE E' pF 46,56"));
         QCOMPARE(labelText(w, "lblsecondoc"), QString("IL SECONDO CONDENSATORE E' pF 235,65"));
-        QCOMPARE(labelText(w, "lblbobina"), QString("L'INDUTTANZA E' 11,5  ") + MicroSign + "HENRY");
-        QCOMPARE(labelText(w, "lbll"), QString("11,5") + MicroSign + "H");
+        QCOMPARE(labelText(w, "lblbobina"), QString("L'INDUTTANZA E' 11,48  ") + MicroSign + "HENRY");
+        QCOMPARE(labelText(w, "lbll"), QString("11,48") + MicroSign + "H");
         QCOMPARE(labelText(w, "lblzin"), QString("6000 OHM"));
         QCOMPARE(field(w, "txtinput")->text(), QString("8000"));
         type(w, "txtinput", "2000");
         type(w, "txtq", "12");
         type(w, "txtfrequenza", "144");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblbobina"), QString("L'INDUTTANZA E' 208 nanoHENRY"));
-        QCOMPARE(labelText(w, "lbll"), QString("208 nanoH"));
+        QCOMPARE(labelText(w, "lblbobina"), QString("L'INDUTTANZA E' 207,6 nanoHENRY"));
+        QCOMPARE(labelText(w, "lbll"), QString("207,6 nanoH"));
         QVERIFY(alerts.alerts.empty());
     }
 
@@ -477,7 +478,7 @@ class TestValveIron : public WindowTestCase {
              "txtvolt", "lblza="},
             {"frmadattimppassabasso",
              "txtinput=2000;txtq=12;txtfrequenza=144;cmdcalcola;txtinput=6000;txtout=20;cmdcalcola",
-             "FATTORE Q TROPPO BASSO", "MESSAGGIO DI ERRORE", "txtq", "lbll=208 nanoH"},
+             "FATTORE Q TROPPO BASSO", "MESSAGGIO DI ERRORE", "txtq", "lbll=207,6 nanoH"},
             // Two negative impedances are as missing as one.
             {"frmadattimppassabasso",
              "txtinput=2000;txtq=12;txtfrequenza=144;cmdcalcola;txtinput=6000;txtout=20;cmdcalcola;"
@@ -487,7 +488,8 @@ class TestValveIron : public WindowTestCase {
             {"frmadattimppassabasso",
              "txtinput=2000;txtq=12;txtfrequenza=144;cmdcalcola;txtinput=6000;txtout=20;cmdcalcola;"
              "txtinput=-2000;txtout=-50;cmdcalcola;txtinput=60;txtout=50;txtfrequenza=1e12;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtinput", "lbll=208 nanoH"},
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtinput",
+             "lbll=207,6 nanoH"},
             // Nobody winds a fraction of a turn: the gap is too small for the current.
             {"frmimpedenzefiltro", "txthenry=10;txtcorrente=100;cmdcalcola;txttraferro=0.0001;cmdcalcola",
              "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txttraferro",
@@ -571,22 +573,24 @@ class TestValveIron : public WindowTestCase {
              "Option1_2;txtvolt=1.5;txtamp=800;cmdcalcola",
              "lblza=L'IMPEDENZA ANODICA DELLA VALVOLA E' 0,93 OHM"},
             {"pi network 1000 to 50 ohm at 432 MHz", "frmadattimppassabasso",
-             "txtinput=1000;txtq=12;txtfrequenza=432;cmdcalcola", "lblbobina=L'INDUTTANZA E' 36,8 nanoHENRY"},
+             "txtinput=1000;txtq=12;txtfrequenza=432;cmdcalcola",
+             "lblbobina=L'INDUTTANZA E' 36,84 nanoHENRY"},
             {"drawn coil 1000 to 50 ohm at 432 MHz", "frmadattimppassabasso",
-             "txtinput=1000;txtq=12;txtfrequenza=432;cmdcalcola", "lbll=36,8 nanoH"},
-            // Between a tenth of a microhenry and one, two digits of
-            // nanohenries, not a multiple of a hundred.
+             "txtinput=1000;txtq=12;txtfrequenza=432;cmdcalcola", "lbll=36,84 nanoH"},
+            // Between a tenth of a microhenry and one, the nanohenries with
+            // the four digits of a network of Q 12, not a multiple of a hundred.
             {"pi network 1300 to 50 ohm at 144 MHz", "frmadattimppassabasso",
-             "txtinput=1300;txtq=12;txtfrequenza=144;cmdcalcola", "lblbobina=L'INDUTTANZA E' 140 nanoHENRY"},
+             "txtinput=1300;txtq=12;txtfrequenza=144;cmdcalcola",
+             "lblbobina=L'INDUTTANZA E' 140,1 nanoHENRY"},
             {"drawn coil 1300 to 50 ohm at 144 MHz", "frmadattimppassabasso",
-             "txtinput=1300;txtq=12;txtfrequenza=144;cmdcalcola", "lbll=140 nanoH"},
+             "txtinput=1300;txtq=12;txtfrequenza=144;cmdcalcola", "lbll=140,1 nanoH"},
             {"pi network 1500 to 50 ohm at 144 MHz", "frmadattimppassabasso",
-             "txtinput=1500;txtfrequenza=144;cmdcalcola", "lblbobina=L'INDUTTANZA E' 156 nanoHENRY"},
+             "txtinput=1500;txtfrequenza=144;cmdcalcola", "lblbobina=L'INDUTTANZA E' 155,9 nanoHENRY"},
             {"pi network 6000 to 50 ohm at 144 MHz", "frmadattimppassabasso",
-             "txtinput=6000;txtfrequenza=144;cmdcalcola", "lblbobina=L'INDUTTANZA E' 558 nanoHENRY"},
+             "txtinput=6000;txtfrequenza=144;cmdcalcola", "lblbobina=L'INDUTTANZA E' 558,2 nanoHENRY"},
             // 0.9695 uH, once shown as 1,0 uH.
             {"pi network 1800 to 50 ohm at 28 MHz", "frmadattimppassabasso",
-             "txtinput=1800;txtq=12;txtfrequenza=28;cmdcalcola", "lblbobina=L'INDUTTANZA E' 970 nanoHENRY"},
+             "txtinput=1800;txtq=12;txtfrequenza=28;cmdcalcola", "lblbobina=L'INDUTTANZA E' 969,5 nanoHENRY"},
             {"2 mA of a 1000 V winding on the smallest core", "frmtrasformatori",
              "txtlunghezza=10;txtaltezza=16;txtvp=230;txtvs=1000;cmdcalcola",
              "lblampsec=AMPER SECONDARIO : 0,0020"},

@@ -23,14 +23,16 @@ PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {
     const double xc1 = checked::div(zin, q);
     const double xc2 = zout * checked::sqrt(r / ((q * q + 1) - r));
     const double xl = checked::div(q * zin + checked::div(zin * zout, xc2), q * q + 1);
-    // A part shows three significant digits at least, past the decimals
-    // shown (two of a picofarad, one of a microhenry), as the window shows it.
+    // A part shows the digits its Q asks at least, past the decimals shown
+    // (two of a picofarad, one of a microhenry), as the window shows it: at
+    // a Q of 14 a coil of 12,054 uH shown as 12,1 leaves an SWR of 1,06.
+    const int digits = partDigitsForQ(q);
     const double c1 = checked::div(159000, megahertz * xc1);
     roundThroughSize(c1, 2);
     p.c1 = c1;
-    p.c2 = roundThroughPart(checked::div(159000, megahertz * xc2), 2);
+    p.c2 = roundThroughPart(checked::div(159000, megahertz * xc2), 2, digits);
     const double l = checked::div(xl, megahertz * 6.28318);
     p.microhenries = l;
-    p.roundedMicrohenries = roundThroughPart(l, 1);
+    p.roundedMicrohenries = roundThroughPart(l, 1, digits);
     return p;
 }

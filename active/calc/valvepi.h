@@ -17,11 +17,14 @@ struct PiNetwork {
     // MissingData: a value 0 or negative; Inverted: the input impedance not
     // above the output one; TooSmall: a Q too low for the impedance ratio.
     Verdict verdict = Verdict::Computed;
-    double zin = 0;                 // after the limit of 6000 ohm
-    double c1 = 0;                  // pF, shown to two decimals
-    double c2 = 0;                  // pF, rounded to two decimals (or two digits below them)
-    double microhenries = 0;        // shown to one decimal
-    double roundedMicrohenries = 0; // as shown: one decimal, or two digits below it
+    double zin = 0; // after the limit of 6000 ohm
+    double c1 = 0;  // pF, shown to two decimals
+    // Rounded as the window shows them: to their decimals, or past them to
+    // the digits the network's Q asks (partDigitsForQ).
+    double c2 = 0;                  // pF, at two decimals
+    double microhenries = 0;        // unrounded, shown at one decimal
+    double roundedMicrohenries = 0; // as shown, at one decimal
 };
+// The Q is the network's loaded Q, the input impedance over C1's reactance.
 // A capacitor or coil too small for any part is an arithmetic fault.
 PiNetwork piNetwork(double zin, double zout, double q, double megahertz);

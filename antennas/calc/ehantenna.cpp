@@ -14,7 +14,8 @@ EhStandard ehStandard(double mhz, double tubeCm, double coilCm) {
     r.coilMm = l;
     r.cylinderCm = D * 3.14;
     const double ratio = 2368.0 / 50;
-    r.xl = std::sqrt(ratio - 1) * 50;
+    r.q = std::sqrt(ratio - 1);
+    r.xl = r.q * 50;
     r.xc = ratio * 50 / std::sqrt(ratio - 1);
     r.l1 = checked::div(r.xl, 6.283184 * f);
     r.c1 = checked::div(159154.97, r.xc * f);

@@ -10,6 +10,7 @@ struct EhStandard {
     double cylinderCm = 0, coilMm = 0, coilDiameterMm = 0;
     double xl = 0, xc = 0;
     double l1 = 0, c1 = 0, l2 = 0, c2 = 0; // microhenries, picofarads
+    double q = 0;                          // either network's loaded Q
     double phaseDegrees = 0, impedance = 0, current = 0, coilVolts = 0, capacitorVolts = 0;
     // XC above XL makes the network capacitive: the current leads the voltage.
     bool currentLeads = false;

@@ -55,5 +55,6 @@ ShortAntennaNetwork shortAntennaNetwork(double f, double resistance, double reac
     n.microhenries = checked::div(n.seriesOhms, 2 * std::numbers::pi * f);
     // 159000 rather than 1e6 / 2 pi: the constant the window has always used.
     n.picofarads = checked::div(159000, checked::finite(n.parallelOhms * f));
+    n.q = checked::div(n.seriesOhms, r);
     return n;
 }

@@ -26,6 +26,10 @@ struct ShortAntennaNetwork {
     double parallelOhms = 0;
     double microhenries = 0; // unrounded: shown with two decimals
     double picofarads = 0;   // shown rounded to one decimal, trailing zeros dropped
+    // The loaded Q of the network with the antenna on it, the coil's
+    // reactance over the antenna's resistance: a short antenna's large
+    // reactance makes it narrow, and its parts need the digits of that Q.
+    double q = 0;
 };
 
 // Frequency in MHz, the antenna's resistive and capacitive components in

@@ -62,6 +62,29 @@ enum class Coarse : unsigned char {
     Minimum,
 };
 
+// Why a part's digits follow no Q. A window that designs a resonant or
+// matching network built from the values it shows tells its result table
+// the network's loaded Q at each computation (ResultLines::designedAtQ),
+// and each of its parts then shows the digits that Q asks (partDigitsForQ).
+// An inductance or a capacitance shown where no Q was told says why it
+// needs none, or the check over every window's sets fails it.
+enum class NoQ : unsigned char {
+    // The part follows the Q its window tells.
+    Follows,
+    // Worked out alone, or from the sizes of what is built (a coil's turns,
+    // a capacitor's plates, a line's or an aerial's own): no part is built
+    // to the figure to resonate with another.
+    Lone,
+    // A low-pass or high-pass ladder: its rounding moves the cut-off by
+    // half as much as itself, and no narrow band depends on it.
+    Broadband,
+    // Set on tune where it is used: a variable capacitor, a trap dipped to
+    // its frequency, a coil pruned against an aerial's reactance the window
+    // estimates from its sizes. The figure is where tuning starts; its
+    // digits set no resonance.
+    Tuned,
+};
+
 struct Figure {
     FigureKind kind = FigureKind::None;
     FigureLayout layout = FigureLayout::Fixed;
@@ -73,6 +96,7 @@ struct Figure {
     // The significant digits the figure shows at least, whatever its size.
     int significant = 2;
     Coarse whyCoarse = Coarse::No; // an inductance or capacitance, why fewer than three digits
+    NoQ whyNoQ = NoQ::Follows;     // a part, why its digits follow no Q
 
     constexpr Figure plain() const {
         Figure f = *this;
@@ -105,6 +129,18 @@ struct Figure {
         Figure f = *this;
         f.whyCoarse = why;
         return f;
+    }
+    // A part whose digits follow no Q, with the reason.
+    constexpr Figure noQ(NoQ why) const {
+        Figure f = *this;
+        f.whyNoQ = why;
+        return f;
+    }
+    // Whether the Q its window designs at decides the figure's digits: a
+    // part of the network, neither coarse nor apart from it.
+    constexpr bool followsQ() const {
+        return kind == FigureKind::Size && significant >= 3 && whyCoarse == Coarse::No &&
+               whyNoQ == NoQ::Follows;
     }
 };
 

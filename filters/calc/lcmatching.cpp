@@ -20,5 +20,6 @@ LNetworks lNetworks(double f, double zin, double zout) {
     n.c2 =
         checked::finite(checked::sqrt(checked::div(d, rlo)) * checked::div(159155, checked::finite(f * rhi)));
     n.l2 = checked::single(checked::div(x, omega));
+    n.q = checked::div(x, rlo);
     return n;
 }

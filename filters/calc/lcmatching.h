@@ -10,6 +10,9 @@ struct LNetworks {
     double l1 = 0;       // high-pass: shunt inductor, microhenries
     double c2 = 0;       // low-pass: shunt capacitor, pF
     float l2 = 0;        // low-pass: series inductor, microhenries, single precision
+    // Either network's loaded Q, the root of the impedances' ratio less
+    // one: the farther apart they are, the more digits the parts show.
+    double q = 0;
 };
 
 // Frequency in MHz, impedances in ohms. Any of them 0 is missing data; a

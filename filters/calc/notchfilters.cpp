@@ -32,5 +32,5 @@ ConstantKNotch constantKNotch(NotchBand band, double r, double f1, double f2) {
         checked::div(checked::finite(c2Scale * b), checked::finite(std::numbers::pi * r * f1 * f2));
 
     const double q = checked::div(std::sqrt(checked::finite(f1 * f2)), b);
-    return {.l1 = l1, .l2 = l2, .c1 = c1, .c2 = c2, .digits = partDigitsForQ(q)};
+    return {.l1 = l1, .l2 = l2, .c1 = c1, .c2 = c2, .q = q};
 }

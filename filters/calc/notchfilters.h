@@ -13,9 +13,10 @@ enum class NotchBand { Intermediate, Audio };
 struct ConstantKNotch {
     Verdict verdict = Verdict::Computed;
     double l1 = 0, l2 = 0, c1 = 0, c2 = 0;
-    // The significant digits the parts show: the narrower the notch for its
-    // frequency, the more, or rounding moves it off the band typed.
-    int digits = 3;
+    // The notch's centre over its width, the geometric mean of the edges
+    // over their difference: the narrower the notch for its frequency, the
+    // more digits its parts show, or rounding moves it off the band typed.
+    double q = 0;
 };
 
 // Impedance in ohms and the two edges (kHz for the intermediate band, Hz for audio).
