@@ -36,7 +36,8 @@ bool writeCouplingNetwork(ResultLines &r, QLineEdit *power, const CouplingNetwor
         refuse(power, noCouplingNetwork + whyNone);
         return false;
     }
-    writeCoil(r, n.microhenries, std::max(coilSignificant, n.coilDigits));
+    r.designedAtQ(n.partsQ);
+    writeCoil(r, n.microhenries, coilSignificant);
     r.write("lblc1", n.c1Pf);
     r.write("lblc2", n.c2Pf);
     if (n.qRaised(k)) r.write("lblq", n.q);
@@ -259,6 +260,7 @@ void frmminifinale_antenna::txtfrequenza_Change() {
     const QrpNetwork n = qrpNetwork(parseLeadingNumber(txtfrequenza->text()));
     if (n.verdict != Verdict::Computed) return noResult();
     ResultLines &r = results();
+    r.designedAtQ(n.partsQ);
     writeCoil(r, n.microhenries, 3);
     r.write("lblc1", n.c1Pf);
     r.write("lblc2", n.c2Pf);

@@ -749,20 +749,7 @@ class TestUnusableInput : public WindowTestCase {
             for (const QString &fault : coarseParts(f))
                 faults << fault + QStringLiteral(" (set %1)").arg(name);
         }
-        // The transistor stages' coupling networks are written by one piece
-        // of their own, which tells no Q yet: their parts are held apart
-        // from every other fault until it does.
-        static const QStringList couplingWindows = {"frmfinale_antenna", "frmminifinale_antenna",
-                                                    "frmoscill_preampl", "frmtrasm_lineare"};
-        QStringList untold;
-        if (couplingWindows.contains(window))
-            for (qsizetype i = faults.size() - 1; i >= 0; --i)
-                if (faults[i].contains(noQTold)) untold.prepend(faults.takeAt(i));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        if (couplingWindows.contains(window)) {
-            QEXPECT_FAIL("", "the coupling networks' writer tells no Q", Continue);
-            QVERIFY2(untold.isEmpty(), qPrintable(untold.join('\n')));
-        }
     }
 
     // Real designs whose values lie below their window's last decimal: a

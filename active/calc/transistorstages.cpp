@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <limits>
 
 namespace {
@@ -73,7 +74,10 @@ CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz
     n.microhenries = checked::div(n.xs + k.q * n.rs, omega);
     n.a = checked::finite(n.rs * (1 + k.q * k.q));
     // B < q holds exactly where Rs < R2, whatever the Q.
-    if (!(n.rs < k.r2)) return {Verdict::NoSolution, n.rs, n.xs, n.q, n.microhenries, n.a};
+    if (!(n.rs < k.r2)) {
+        n.verdict = Verdict::NoSolution;
+        return n;
+    }
 
     // The A that gives the least B; a Q that falls short of it is raised to
     // the next whole number that reaches it (to the noise of the root).
@@ -83,7 +87,7 @@ CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz
         n.microhenries = checked::div(n.xs + n.q * n.rs, omega);
         n.a = checked::finite(n.rs * (1 + n.q * n.q));
     }
-    n.coilDigits = partDigitsForQ(checked::div(n.xs + n.q * n.rs, n.rs));
+    n.partsQ = checked::div(n.xs + n.q * n.rs, n.rs);
     n.b = checked::sqrt(n.a / k.r2 - 1);
     // The far side sees R2 where the junction of the capacitors shows
     // R2 - j X1, in parallel A with a capacitor of A / B; the transistor's
@@ -107,5 +111,11 @@ QrpNetwork qrpNetwork(double megahertz) {
     n.c1Pf = checked::div(1000000, megahertz * 1193.2);
     n.c2Pf = checked::finite(2 * n.c1Pf);
     n.microhenries = checked::div(80, megahertz * 6.28);
+    // The cable's 52 ohm behind the series capacitor's 190 ohm, across the
+    // 95 ohm of the one to ground: the resistance the coil's 80 ohm works on.
+    const std::complex<double> series(52, -1193.2 / 6.28);
+    const std::complex<double> atTheCoil =
+        1.0 / (1.0 / series + 1.0 / std::complex<double>(0, -1193.2 / 6.28 / 2));
+    n.partsQ = 80 / atTheCoil.real();
     return n;
 }

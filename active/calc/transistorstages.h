@@ -61,12 +61,12 @@ struct CouplingNetwork {
     double rs = 0, xs = 0;   // series equivalent of R parallel to C
     double q = 0;            // the Q designed at: the window's, or raised (below)
     double microhenries = 0; // the coil
-    // The significant digits the coil shows at least. Rounded by a part in
-    // N, it moves the reactance at the junction by XL / N, which is XL / Rs
-    // parts in N of Rs: it needs the digits of a resonator of Q XL / Rs. A
-    // raised Q, or a transistor of large capacitance whose reactance the
+    // The Q the network's parts are built to: rounded by a part in N, the
+    // coil moves the reactance at the junction by XL / N, which is XL / Rs
+    // parts in N of Rs, so it needs the digits of a resonator of Q XL / Rs.
+    // A raised Q, or a transistor of large capacitance whose reactance the
     // coil also tunes out, asks for a fourth.
-    int coilDigits = 3;
+    double partsQ = 0;
     double a = 0, b = 0; // A = Rs (1 + q²), the resistance across the capacitor to ground; B its step to R2
     double c1Pf = 0, c2Pf = 0; // series capacitor, capacitor to ground
 
@@ -104,5 +104,8 @@ CouplingNetwork finalStageNetwork(double vceo, double collectorAmps, double outp
 struct QrpNetwork {
     Verdict verdict = Verdict::Computed;
     double microhenries = 0, c1Pf = 0, c2Pf = 0;
+    // The coil's reactance over the resistance at the tap, the same at every
+    // frequency: the Q its parts are built to.
+    double partsQ = 0;
 };
 QrpNetwork qrpNetwork(double megahertz);
