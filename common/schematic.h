@@ -212,9 +212,9 @@ class Schematic : public QWidget {
     // its kind and where each terminal is joined, each a point a lead ends on
     // (on the part's outline, or inside it where an electrode is drawn).
     // A terminal named "base..." or "gate...", or one whose name holds "grid"
-    // (a screen grid too), is checked for a DC path; one named "tap..." is a
-    // tap the winding runs on through, a joint of three with the lead that
-    // leaves it.
+    // (a screen or suppressor grid too), is checked for a DC path; one named
+    // "tap..." is a tap the winding runs on through, a joint of three with
+    // the lead that leaves it.
     // Paints nothing.
     Schematic &part(Circuit::Kind kind, const QString &name,
                     const std::vector<std::pair<QString, QPoint>> &terminals);
