@@ -280,11 +280,14 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
 
     // Valve, output transformer and loudspeaker.
     auto *drawing = new Schematic(this);
-    // Every valve of the list has a screen grid (a pentode or a beam
-    // tetrode): anode, screen grid, control grid and cathode are drawn inside
-    // the envelope, the leads meeting them at the valve's terminals, with the
-    // valve's name between the anode and the screen grid.
-    constexpr int anode = 1680, screen = 2040, grid = 2220, cathode = 2640;
+    // Every valve of the list is a pentode or a beam tetrode: anode,
+    // suppressor grid, screen grid, control grid and cathode are drawn
+    // inside the envelope, the leads meeting them at the valve's terminals,
+    // with the valve's name between the control grid and the cathode. A
+    // pentode's suppressor grid may have a pin of its own (the EL 34's) and
+    // floats unless wired: it is drawn tied to the cathode, as a beam
+    // tetrode's beam plates are inside the glass.
+    constexpr int anode = 1680, suppressor = 1860, screen = 2040, grid = 2220, cathode = 2640;
     // Centred above the middle of its electrodes, so that the cathode's joint
     // below stands clear of the glass.
     drawing->pen(Colours::black, 2).circle(4680, 2100, 660);
@@ -295,11 +298,13 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     drawing->part(Circuit::Kind::Valve, QStringLiteral("V1"),
                   {{QStringLiteral("grid"), {4380, grid}},
                    {QStringLiteral("screen grid"), {4980, screen}},
+                   {QStringLiteral("suppressor grid"), {4980, suppressor}},
                    {QStringLiteral("anode"), {4680, anode}},
                    {QStringLiteral("cathode"), {4680, cathode}}});
     drawing->pen(Colours::black, 1, Qt::DashLine)
         .line(4380, grid, 4980, grid)
-        .line(4380, screen, 4980, screen);
+        .line(4380, screen, 4980, screen)
+        .line(4380, suppressor, 4980, suppressor);
     drawing->pen(Colours::black).line(4680, anode, 4680, 960).line(4680, 960, 6360, 960);
     // The grid comes in from the driver's terminal and has its DC path, the
     // grid leak, to ground; the cathode resistor, bypassed, biases the grid
@@ -313,10 +318,16 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
         .electrolytic({bypass, cathodeJoint}, {bypass, earth});
     drawing->line(gridLeak, earth, 4680, earth).dot({bypass, earth}).line(bypass, earth, bypass, earth + 120);
     drawing->ground({bypass, earth + 120});
-    // The screen grid takes the supply through its resistor, from the
-    // primary's supply end.
-    constexpr int screenFeed = 5940, supply = 3240;
-    drawing->line(4980, screen, screenFeed, screen).resistor({screenFeed, screen}, {screenFeed, supply});
+    // The suppressor grid leaves on the right, clear of the glass, and comes
+    // down to the cathode's joint; the screen grid's lead hops it on its way
+    // to its resistor, which takes the supply from the primary's supply end.
+    constexpr int suppressorTie = 5520, screenFeed = 5940, supply = 3240;
+    drawing->polyline({{4980, suppressor},
+                       {suppressorTie, suppressor},
+                       {suppressorTie, cathodeJoint},
+                       {4680, cathodeJoint}});
+    drawing->hoppingLead(4980, screenFeed, screen, {suppressorTie})
+        .resistor({screenFeed, screen}, {screenFeed, supply});
     drawing->dot({screenFeed, supply});
     // Primary and secondary as rows of small circles either side of a bar core.
     for (int i = 0; i < 8; ++i)
@@ -347,9 +358,10 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     // cathode's ground.
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("+ AT"), {4860, 3240 - 128, 735, 255},
               withAlign(Looks::prompt, Qt::AlignRight | Qt::AlignVCenter));
-    // Between the plate and the screen grid, clear of the grid's dashes.
-    lblvalvola =
-        makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 1740, 975, 255}, Looks::hint);
+    // Under the grids, centred on the valve, clear of the dashes and of the
+    // cathode.
+    lblvalvola = makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4680 - 480, 2300, 960, 255},
+                           withAlign(Looks::hint, Qt::AlignHCenter | Qt::AlignVCenter));
     // Left of the primary's upper turns, between the plate lead and the
     // winding, clear of the valve below.
     makeLabel(this, QStringLiteral("lblpri"), QString(), {4800, 1140, 1335, 255},

@@ -34,18 +34,35 @@ frmantdiscone::frmantdiscone(State &) {
     constexpr int centre = 7200, discY = 1320, apex = 1680, baseY = 4800, half = 1800, ring = 480, hole = 150,
                   shield = centre + 315, cableEnd = 5640;
     drawing->pen(Colours::black, 5).line(centre - 1200, discY, centre + 1200, discY);
-    // Outlined in its own colour, a dark outline would read as a lead; down
-    // to the ring's lower edge, filling the hole.
-    drawing->pen(Colours::lightGrey, 1)
-        .fill(QColor(200, 200, 200))
-        .rect(centre - hole, discY + 30, 2 * hole, apex + 22 - (discY + 30))
-        .fill(QColor());
+    {
+        // Outlined in its own colour, a dark outline would read as a lead;
+        // down to the ring's lower edge, filling the hole. The disc rests on
+        // it, and the ring's edges end on its sides.
+        Schematic::Sketch insulator(*drawing);
+        drawing->pen(Colours::lightGrey, 1)
+            .fill(QColor(200, 200, 200))
+            .rect(centre - hole, discY + 30, 2 * hole, apex + 22 - (discY + 30))
+            .fill(QColor());
+    }
+    drawing->part(
+        Circuit::Kind::Other, QStringLiteral("insulator"),
+        {{QStringLiteral("cone"), {centre - hole, apex}}, {QStringLiteral("cone"), {centre + hole, apex}}});
     drawing->pen(Colours::black, 3)
         .polyline({{centre - half, baseY}, {centre - ring, apex}, {centre - hole, apex}})
         .polyline({{centre + half, baseY}, {centre + ring, apex}, {centre + hole, apex}});
     drawing->pen(Colours::darkGreen, 3).line(shield, apex, shield, cableEnd);
     drawing->pen(Colours::darkGreen, 2).line(centre, discY, centre, cableEnd);
-    drawing->pen(Colours::black).dot({shield, apex}, Schematic::TubeDotRadius);
+    // The centre conductor is joined to the middle of the disc, the shield
+    // to the ring.
+    drawing->pen(Colours::black)
+        .dot({centre, discY}, Schematic::TubeDotRadius)
+        .dot({shield, apex}, Schematic::TubeDotRadius);
+    for (const int side : {-1, 1}) {
+        drawing->openEnd({centre + side * 1200, discY}, QStringLiteral("the disc's rim"));
+        drawing->openEnd({centre + side * half, baseY}, QStringLiteral("the cone's rim"));
+    }
+    for (const int x : {centre, shield})
+        drawing->openEnd({x, cableEnd}, QStringLiteral("the cable goes on to the station"));
     drawing->pen(Colours::black).dimension(centre - half, baseY + 240, centre + half, baseY + 240);
     drawing->dimension(centre - 1200, discY - 240, centre + 1200, discY - 240);
     makeLabel(this, QStringLiteral("lbldisco"), QStringLiteral("DISCO"),

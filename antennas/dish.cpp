@@ -148,16 +148,28 @@ frmbarattolo::frmbarattolo(State &) {
     drawing->pen(Colours::black, 4)
         .polyline({{right, top}, {left, top}, {left, bottom}, {probeX - 105, bottom}})
         .line(probeX + 105, bottom, right, bottom);
-    drawing->pen(Colours::lightGrey, 1, Qt::NoPen)
-        .fill(Colours::lightGrey)
-        .rect(probeX - 180, bottom, 360, 240)
-        .fill(QColor());
-    drawing->pen(Colours::black, 2)
-        .polyline({{probeX - 180, bottom},
-                   {probeX - 180, bottom + 240},
-                   {probeX + 180, bottom + 240},
-                   {probeX + 180, bottom}});
+    {
+        // The connector's body, under the wall: the wall's edges at the hole
+        // are joined to its shell, the probe to its pin.
+        Schematic::Sketch body(*drawing);
+        drawing->pen(Colours::lightGrey, 1, Qt::NoPen)
+            .fill(Colours::lightGrey)
+            .rect(probeX - 180, bottom, 360, 240)
+            .fill(QColor());
+        drawing->pen(Colours::black, 2)
+            .polyline({{probeX - 180, bottom},
+                       {probeX - 180, bottom + 240},
+                       {probeX + 180, bottom + 240},
+                       {probeX + 180, bottom}});
+    }
+    drawing->part(Circuit::Kind::Other, QStringLiteral("connector"),
+                  {{QStringLiteral("shell"), {probeX - 105, bottom}},
+                   {QStringLiteral("shell"), {probeX + 105, bottom}},
+                   {QStringLiteral("pin"), {probeX, bottom + 150}}});
     drawing->pen(Colours::darkBlue, 3).line(probeX, bottom + 150, probeX, probeTop);
+    drawing->openEnd({probeX, probeTop}, QStringLiteral("the probe's tip, open inside the can"));
+    for (const int y : {top, bottom})
+        drawing->openEnd({right, y}, QStringLiteral("the can's mouth, open towards the dish"));
     drawing->pen(Colours::black);
     drawing->dimension(left, top - 300, right, top - 300);
     drawing->dimension(right + 300, top, right + 300, bottom);

@@ -26,7 +26,11 @@ frmloopquadrato::frmloopquadrato(State &) {
     drawing->pen(Colours::black, 2)
         .line(feed - 60, bottom, feed - 60, 4080)
         .line(feed + 60, bottom, feed + 60, 4080);
+    // The two feed leads end on the adapter's box, where the cable to the
+    // station takes over.
     drawing->fill(QColor(60, 60, 60)).rect(feed - 120, 4080, 240, 480).fill(QColor());
+    drawing->part(Circuit::Kind::Other, QStringLiteral("coax adapter"),
+                  {{QStringLiteral("a"), {feed - 60, 4080}}, {QStringLiteral("b"), {feed + 60, 4080}}});
     drawing->pen(Colours::black).dimension(4440, top, 4440, bottom);
     makeLabel(this, QStringLiteral("lbllato"), QString(), {4560, 1920, 1320, 255}, Looks::drawnRed)->hide();
     makeLabel(this, QStringLiteral("lbladattatore"), QStringLiteral("adattatore coax"),

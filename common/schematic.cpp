@@ -64,10 +64,19 @@ void Schematic::recordStroke(std::vector<QPoint> points) {
     if (!recording() ||
         std::all_of(points.begin(), points.end(), [&](QPoint p) { return p == points.front(); }))
         return;
-    if (conducting())
+    if (conducting()) {
+        noteStraights(points);
         m_circuit.leads.push_back({std::move(points), {}, halfWidth()});
-    else
+    } else {
         recordOutline(std::move(points));
+    }
+}
+
+void Schematic::noteStraights(const std::vector<QPoint> &points) {
+    const int penPixels = std::max(1, int(std::lround(m_pen.widthF())));
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        if ((points[i].x() == points[i + 1].x()) != (points[i].y() == points[i + 1].y()))
+            m_straights.push_back({points[i], points[i + 1], penPixels});
 }
 
 // A dotted or dashed stroke (an extension line, an axis) is not even an
@@ -123,9 +132,9 @@ namespace {
 // not n + 1 half-inked ones, and every straight stroke of the same width
 // that runs along, meets or ends on it (another lead, a symbol's own lead,
 // the edge of a box) is laid on the same band. Diagonals stay antialiased,
-// their ends moved onto the same grid; curves and dots stay antialiased
-// where they are, and a lead's band always overlaps its exact line, so they
-// still meet it.
+// their ends moved onto the same grid; curves stay antialiased where they
+// are, and a lead's band always overlaps its exact line, so they still meet
+// it. Dots and hops, antialiased too, are centred on the band.
 
 // The pen's width in whole device pixels, at least one.
 int inkPixels(const QPainter &p) {
@@ -176,8 +185,11 @@ bool straightOnDevice(const QPainter &p, QPointF a, QPointF b) {
 // A line from a to b. One that runs straight across or down the device is
 // laid on the grid: drawn solid, it is filled as whole pixels, its square
 // caps included; dotted or dashed, it is stroked between its ends on the
-// grid. Any other is stroked between its ends on the grid, antialiased.
+// grid. Any other is stroked between its ends on the grid, antialiased. A
+// line of no length paints nothing: its square cap alone would stand as a
+// stray pixel beside whatever it was meant to reach.
 void strokeBetween(QPainter &p, QPointF a, QPointF b) {
+    if (a == b) return;
     if (!straightOnDevice(p, a, b)) {
         p.drawLine(gridPoint(p, a), gridPoint(p, b));
         return;
@@ -230,8 +242,12 @@ void strokeDiagonals(QPainter &p, QPolygonF run, bool startsOnStraight, bool end
 }
 
 // A polyline: its straight runs as strokeBetween lays them, each stretch of
-// diagonals stroked in one piece, joined as the pen joins them.
-void strokePolyline(QPainter &p, const QPolygonF &points) {
+// diagonals stroked in one piece, joined as the pen joins them. A point
+// repeated is one point: a segment of no length paints nothing.
+void strokePolyline(QPainter &p, const QPolygonF &drawn) {
+    QPolygonF points;
+    for (const QPointF &point : drawn)
+        if (points.isEmpty() || point != points.last()) points << point;
     const int segments = int(points.size()) - 1;
     const bool closed = segments > 1 && points.first() == points.last();
     // Whether segment `k` runs straight; a closed polyline's segments go round.
@@ -289,7 +305,10 @@ Schematic &Schematic::polyline(std::initializer_list<QPoint> points) {
 
 Schematic &Schematic::rect(int left, int top, int width, int height) {
     const int right = left + width, bottom = top + height;
-    recordOutline({{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}});
+    const std::vector<QPoint> edges{{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+    // A box that conducts (a loop drawn as a rectangle) is four straight leads.
+    if (recording() && m_shapesConduct > 0 && conducting()) noteStraights(edges);
+    recordOutline(edges);
     return add([=](QPainter &p) { strokeRect(p, QRectF(left, top, width, height)); });
 }
 
@@ -509,12 +528,34 @@ Schematic &Schematic::terminal(QPoint at) {
     });
 }
 
+// Where a dot at `at` is painted: on the middle of the band of pixels of the
+// widest lead through it each way, as a hop is on its lead's, so that it
+// stands out as far on either side of the leads; where no lead runs through
+// it one way (only a symbol's own lead), on the band of its own pen.
+QPointF Schematic::dotCentre(const QPainter &p, QPoint at) const {
+    int across = 0, down = 0; // the device widths of the leads through `at`
+    const auto inSpan = [](int c, int from, int to) {
+        return std::min(from, to) <= c && c <= std::max(from, to);
+    };
+    for (const Straight &s : m_straights) {
+        const int width = std::max(1, int(std::lround(s.penPixels * m_penScale)));
+        if (s.a.y() == at.y() && s.b.y() == at.y() && inSpan(at.x(), s.a.x(), s.b.x()))
+            across = std::max(across, width);
+        else if (s.a.x() == at.x() && s.b.x() == at.x() && inSpan(at.y(), s.a.y(), s.b.y()))
+            down = std::max(down, width);
+    }
+    const QTransform &device = p.deviceTransform();
+    const QPointF c = device.map(QPointF(at));
+    const int own = inkPixels(p);
+    return device.inverted().map(QPointF(gridCoordinate(c.x(), down > 0 ? down : own),
+                                         gridCoordinate(c.y(), across > 0 ? across : own)));
+}
+
 Schematic &Schematic::dot(QPoint at, int radius) {
     if (recording()) m_circuit.dots.push_back({at, radius});
-    ++m_quiet;
-    fill(Colours::black).circle(at.x(), at.y(), radius).fill(QColor());
-    --m_quiet;
-    return *this;
+    fill(Colours::black);
+    add([this, at, radius](QPainter &p) { p.drawEllipse(dotCentre(p, at), radius, radius); });
+    return fill(QColor());
 }
 
 Schematic &Schematic::coaxSocket(QPoint centre) {
@@ -571,7 +612,10 @@ Schematic &Schematic::hoppingLead(int x1, int x2, int y, std::initializer_list<i
         Circuit::Lead lead{{QPoint(x1, y), QPoint(x2, y)}, {}, halfWidth()};
         for (const int x : over)
             lead.hops.emplace_back(x, y);
-        if (conducting()) m_circuit.leads.push_back(std::move(lead));
+        if (conducting()) {
+            noteStraights(lead.points);
+            m_circuit.leads.push_back(std::move(lead));
+        }
     }
     ++m_quiet;
     int from = x1;
@@ -591,7 +635,10 @@ Schematic &Schematic::hoppingLeadDown(int x, int y1, int y2, std::initializer_li
         Circuit::Lead lead{{QPoint(x, y1), QPoint(x, y2)}, {}, halfWidth()};
         for (const int y : over)
             lead.hops.emplace_back(x, y);
-        if (conducting()) m_circuit.leads.push_back(std::move(lead));
+        if (conducting()) {
+            noteStraights(lead.points);
+            m_circuit.leads.push_back(std::move(lead));
+        }
     }
     ++m_quiet;
     int from = y1;

@@ -152,7 +152,8 @@ class Schematic : public QWidget {
     Schematic &terminal(QPoint at);
     // A joint of wires, filled black; leaves no fill behind. Radius 35 for
     // leads; a joint of tubes drawn several pixels wide takes TubeDotRadius,
-    // so that it shows beside them.
+    // so that it shows beside them. Painted on the middle of the pixels the
+    // leads through it are laid on, whatever the screen's scale.
     static constexpr int TubeDotRadius = 75;
     Schematic &dot(QPoint at, int radius = 35);
     // A coaxial socket seen from the front, centred at `centre`: the shell, a
@@ -211,9 +212,9 @@ class Schematic : public QWidget {
     // its kind and where each terminal is joined, each a point a lead ends on
     // (on the part's outline, or inside it where an electrode is drawn).
     // A terminal named "base..." or "gate...", or one whose name holds "grid"
-    // (a screen grid too), is checked for a DC path; one named "tap..." is a
-    // tap the winding runs on through, a joint of three with the lead that
-    // leaves it.
+    // (a screen or suppressor grid too), is checked for a DC path; one named
+    // "tap..." is a tap the winding runs on through, a joint of three with
+    // the lead that leaves it.
     // Paints nothing.
     Schematic &part(Circuit::Kind kind, const QString &name,
                     const std::vector<std::pair<QString, QPoint>> &terminals);
@@ -239,6 +240,15 @@ class Schematic : public QWidget {
     void recordStroke(std::vector<QPoint> points);
     void recordOutline(std::vector<QPoint> points);
     void recordPart(Circuit::Kind kind, std::vector<Circuit::Terminal> terminals);
+    // The straight runs of the leads stroked, each with its pen's width in
+    // pixels: a dot is centred on the band of pixels of those through it.
+    struct Straight {
+        QPoint a, b;
+        int penPixels;
+    };
+    void noteStraights(const std::vector<QPoint> &points);
+    QPointF dotCentre(const QPainter &p, QPoint at) const;
+    std::vector<Straight> m_straights;
     std::vector<std::function<void(QPainter &)>> m_steps;
     Circuit m_circuit;
     int m_sketching = 0, m_quiet = 0, m_shapesConduct = 0;

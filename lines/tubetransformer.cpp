@@ -83,6 +83,8 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
         drawing->rect(std::min(inner, edge), top, 480 - wall - gap, ring);
         drawing->rect(std::min(inner, edge), bottom - ring, 480 - wall - gap, ring);
         drawing->pen(Colours::black).fill(QColor());
+        // The wall cut open, a picture of the outer tube.
+        Schematic::Sketch section(*drawing);
         drawing->polyline({{edge, top},
                            {outer, top},
                            {outer, bottom},
@@ -97,10 +99,19 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     drawing->dimension(cx + 840, top, cx + 840, bottom);
     drawing->dimension(cx - 120, top - 420, cx + 120, top - 420);
     drawing->dimension(cx - 360, bottom + 180, cx + 360, bottom + 180);
+    // The two tubes are a coaxial section: the line's inner conductor ends
+    // on the inner tube, its shield on the outer tube's lower ring; the line
+    // goes on to the coaxial cable.
+    drawing->part(Circuit::Kind::CoaxSection, QStringLiteral("concentric tubes"),
+                  {{QStringLiteral("inner"), {cx, bottom}},
+                   {QStringLiteral("shield"), {cx - 240, bottom}},
+                   {QStringLiteral("shield"), {cx + 240, bottom}}});
     drawing->pen(Colours::black, 3).line(cx, bottom, cx, 6600);
     drawing->pen(Colours::black)
         .line(cx - 240, bottom, cx - 240, 6600)
         .line(cx + 240, bottom, cx + 240, 6600);
+    for (const int x : {cx - 240, cx, cx + 240})
+        drawing->openEnd({x, 6600}, QStringLiteral("the line goes on to the coaxial cable"));
     // The diameters as typed, room up to the text column for a few metres to the micron.
     makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"),
               {cx + 240, top - 600, 3300 - cx - 240, 255}, Looks::drawn);

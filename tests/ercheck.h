@@ -10,10 +10,10 @@
 //     ("dot on no joint");
 //   - a part's terminal, a socket's pin or shell, joined to nothing
 //     ("terminal joined to nothing");
-//   - a transistor's base, a valve's grid (its screen grid too) or a FET's
-//     gate with no DC path
-//     through resistors, coils, windings, diodes or transistor junctions to a
-//     terminal, a ground or a socket's shell ("no DC path");
+//   - a transistor's base, a valve's grid (its screen and suppressor grids
+//     too) or a FET's gate with no DC path through resistors, coils,
+//     windings, diodes or transistor junctions to a terminal, a ground or a
+//     socket's shell ("no DC path");
 //   - two leads that cross with neither a dot nor a hop ("crossing");
 //   - a lead that ends on an outline and on nothing else ("end on no part"):
 //     a box, a circle or a hatched body drawn by hand is a part only once the
@@ -95,8 +95,8 @@ inline QString kindName(Circuit::Kind k) {
     static_assert(std::size(names) == size_t(Circuit::Kind::Other) + 1, "a name for every kind of part");
     return QString::fromLatin1(names[int(k)]);
 }
-// A base, a gate, or any grid of a valve: the control grid and the screen
-// grid alike float without their DC path.
+// A base, a gate, or any grid of a valve: the control, screen and
+// suppressor grids alike float without their DC path.
 inline bool isControl(const QString &terminal) {
     return terminal.startsWith(QLatin1String("base")) || terminal.startsWith(QLatin1String("gate")) ||
            terminal.contains(QLatin1String("grid"));

@@ -260,13 +260,25 @@ inline bool inked(const QImage &ink, int xTwips, int yTwips) {
     const QPoint p(px(xTwips), px(yTwips));
     return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
 }
+// Whether each of four pixels round a joint, one a quadrant and off the
+// leads' own lines, passes `inkAt`. A dot stands on the middle of its leads'
+// pixels: the middle of a pixel for a lead one pixel wide, the edge between
+// two for a lead of two, so the pixels before the joint off the leads lie
+// one or two away.
+template <typename InkAt> bool roundTheJoint(const QImage &ink, QPoint joint, InkAt inkAt) {
+    const QPoint at(px(joint.x()), px(joint.y()));
+    for (const int before : {-1, -2}) {
+        bool all = true;
+        for (const QPoint off : {QPoint(1, 1), QPoint(before, before), QPoint(1, before), QPoint(before, 1)})
+            all = all && ink.rect().contains(at + off) && inkAt(ink.pixel(at + off));
+        if (all) return true;
+    }
+    return false;
+}
 // A joint of three leads has its dot: round the joint, off the leads' own
 // lines, there is ink.
 inline bool dotted(const QImage &ink, QPoint joint) {
-    const QPoint at(px(joint.x()), px(joint.y()));
-    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
-        if (!ink.rect().contains(at + off) || qAlpha(ink.pixel(at + off)) == 0) return false;
-    return true;
+    return roundTheJoint(ink, joint, [](QRgb c) { return qAlpha(c) > 0; });
 }
 // The same two on a picture of the whole window, where ink is what is dark.
 inline bool inkedDark(const QImage &ink, int xTwips, int yTwips) {
@@ -274,10 +286,7 @@ inline bool inkedDark(const QImage &ink, int xTwips, int yTwips) {
     return ink.rect().contains(p) && qGray(ink.pixel(p)) < 200;
 }
 inline bool dottedDark(const QImage &ink, QPoint joint) {
-    const QPoint at(px(joint.x()), px(joint.y()));
-    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
-        if (qGray(ink.pixel(at + off)) > 100) return false;
-    return true;
+    return roundTheJoint(ink, joint, [](QRgb c) { return qGray(c) <= 100; });
 }
 
 } // namespace screen

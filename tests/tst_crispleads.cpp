@@ -54,6 +54,89 @@ int expectedWidth(int penPixels, double scale) {
     return std::max(1, int(std::round(penPixels * scale)));
 }
 
+// How dark a pixel is on a white ground: 0 blank, 255 full black.
+int darkness(const QImage &ink, int x, int y) {
+    return 255 - qGray(ink.pixel(x, y));
+}
+
+// A joint's dot against the leads through it, one running across and one
+// down: its ink either side of each lead's band, pixel by pixel, each with
+// the pixel mirrored across the band. Outside both bands only the dot is
+// there to see.
+struct DotSymmetry {
+    bool measured = false; // both leads long enough to be seen beyond the dot
+    int worst = 0;         // the largest difference in darkness of a pixel and its mirror
+    QPoint at;             // where, in device pixels from the centre of the bands
+};
+
+// The band of a lead through `at` (twips of the window), measured on the
+// lead beyond the dot, on whichever side the lead `a` to `b` goes on far
+// enough: its first device row (or column) and its width, or a width of 0.
+std::pair<int, int> bandBeyond(const QImage &ink, QPoint at, QPoint a, QPoint b, int beyond, double scale) {
+    const bool across = a.y() == b.y();
+    const int from = across ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
+    const int to = across ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
+    const int here = across ? at.x() : at.y();
+    for (const int side : {-1, 1}) {
+        const int there = here + side * beyond;
+        if (there - TwipsPerPixel < from || there + TwipsPerPixel > to) continue;
+        // The run of ink across the lead from the pixel that holds its line.
+        const int along = devicePixel(there, scale), line = devicePixel(across ? at.y() : at.x(), scale);
+        const auto inked = [&](int c) {
+            return (across ? ink.pixelColor(along, c) : ink.pixelColor(c, along)) != Qt::white;
+        };
+        int first = line, last = line;
+        while (inked(first - 1))
+            --first;
+        while (inked(last + 1))
+            ++last;
+        return {first, inked(line) ? last - first + 1 : 0};
+    }
+    return {0, 0};
+}
+
+DotSymmetry dotSymmetry(const QImage &ink, const Circuit &circuit, const Circuit::Dot &dot, QPoint origin,
+                        double scale) {
+    DotSymmetry out;
+    const QPoint at = dot.at + origin;
+    // Far enough out that the dot's antialiased rim is behind.
+    const int beyond = dot.radius + 4 * TwipsPerPixel;
+    std::pair<int, int> rows{0, 0}, columns{0, 0};
+    for (const Circuit::Lead &lead : circuit.leads)
+        for (size_t i = 0; i + 1 < lead.points.size(); ++i) {
+            const QPoint a = lead.points[i] + origin, b = lead.points[i + 1] + origin;
+            const bool across = a.y() == b.y() && a.y() == at.y() && std::min(a.x(), b.x()) <= at.x() &&
+                                std::max(a.x(), b.x()) >= at.x();
+            const bool down = a.x() == b.x() && a.x() == at.x() && std::min(a.y(), b.y()) <= at.y() &&
+                              std::max(a.y(), b.y()) >= at.y();
+            if (across && rows.second == 0) rows = bandBeyond(ink, at, a, b, beyond, scale);
+            if (down && columns.second == 0) columns = bandBeyond(ink, at, a, b, beyond, scale);
+        }
+    if (rows.second == 0 || columns.second == 0) return out;
+    out.measured = true;
+    const int top = rows.first, bottom = rows.first + rows.second - 1;
+    const int left = columns.first, right = columns.first + columns.second - 1;
+    // The pixels the dot's disc, stroked with the leads' pen, may touch, and
+    // nothing beyond: a part may begin there.
+    const double rim =
+        dot.radius * scale / TwipsPerPixel + std::max(rows.second, columns.second) / 2.0 + 0.75;
+    const QPointF centre((left + right + 1) / 2.0, (top + bottom + 1) / 2.0);
+    const int reach = int(std::ceil(rim));
+    for (int y = top - reach; y <= bottom + reach; ++y)
+        for (int x = left - reach; x <= right + reach; ++x) {
+            if ((y >= top && y <= bottom) || (x >= left && x <= right)) continue;
+            if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) > rim) continue;
+            const int here = darkness(ink, x, y);
+            for (const int mirrored :
+                 {darkness(ink, left + right - x, y), darkness(ink, x, top + bottom - y)})
+                if (std::abs(here - mirrored) > out.worst) {
+                    out.worst = std::abs(here - mirrored);
+                    out.at = QPoint(x - (left + right) / 2, y - (top + bottom) / 2);
+                }
+        }
+    return out;
+}
+
 } // namespace
 
 class TestCrispLeads : public WindowTestCase {
@@ -165,6 +248,82 @@ class TestCrispLeads : public WindowTestCase {
                                             .arg(left)
                                             .arg(top)
                                             .arg(bottom)));
+    }
+
+    // A line or a polyline of no length, with a pen of any width, paints
+    // nothing at any scale: its square cap alone would be a stray speck (it
+    // stood beside the L networks' input terminals).
+    void strokesOfNoLengthPaintNothing_data() {
+        QTest::addColumn<double>("scale");
+        for (const double scale : {1.0, 1.25, 1.5, 2.0})
+            QTest::newRow(QByteArray::number(qRound(scale * 100)) + " %") << scale;
+    }
+    void strokesOfNoLengthPaintNothing() {
+        QFETCH(double, scale);
+        QWidget page;
+        page.resize(80, 40);
+        auto *d = new Schematic(&page);
+        for (const int width : {1, 2, 3}) {
+            const int x = 150 + 300 * width;
+            d->pen(Qt::black, width).line(x, 300, x, 300).polyline({{x + 7, 457}, {x + 7, 457}});
+        }
+        const QImage ink = screen::drawingsAlone(&page, Qt::white, scale);
+        QStringList inked;
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                if (ink.pixelColor(x, y) != Qt::white) inked << QStringLiteral("%1, %2").arg(x).arg(y);
+        QVERIFY2(inked.isEmpty(), qPrintable(QStringLiteral("ink at ") + inked.join(QStringLiteral("; "))));
+    }
+
+    // A joint's dot stands out as far on either side of each lead through
+    // it, at each scale: beyond the bands of the leads across and down, its
+    // ink is its own mirror image across each band.
+    void dotsStandOnTheirLeads_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("joint");
+        QTest::addColumn<double>("scale");
+        const struct {
+            const char *what, *window;
+            QPoint joint;
+        } joints[] = {
+            {"one-pixel leads", "frmRLC", {1200, 1020}},
+            {"a filter's joint", "frmpassabandakcostante", {6000, 3600}},
+            {"a one-pixel lead across a two-pixel one", "frmBalunUnUn", {4200, 1320}},
+            {"a tube's dot, drawn with a one-pixel pen, on four-pixel leads", "frmtrappolata", {4920, 1320}},
+            {"the feed bar on a loop drawn as a box", "frmhentenna", {1560, 4080}},
+        };
+        for (const auto &j : joints)
+            for (const double scale : {1.0, 1.25, 1.5, 2.0})
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 at %2 %").arg(QLatin1String(j.what)).arg(qRound(scale * 100))))
+                    << QString::fromLatin1(j.window) << j.joint << scale;
+    }
+    void dotsStandOnTheirLeads() {
+        QFETCH(QString, window);
+        QFETCH(QPoint, joint);
+        QFETCH(double, scale);
+        Form *f = openForm<Form>(window);
+        const QImage ink = screen::drawingsAlone(f, Qt::white, scale);
+        bool found = false;
+        for (const QWidget *w : f->findChildren<QWidget *>()) {
+            const auto *d = dynamic_cast<const Schematic *>(w);
+            if (!d || !d->isVisibleTo(f)) continue;
+            for (const Circuit::Dot &dot : d->circuit().dots) {
+                if (dot.at != joint) continue;
+                found = true;
+                const DotSymmetry s =
+                    dotSymmetry(ink, d->circuit(), dot, d->mapTo(f, QPoint(0, 0)) * TwipsPerPixel, scale);
+                QVERIFY2(s.measured, "no lead across and down through the joint, beyond its dot");
+                // Antialiasing rounds a few levels of grey differently either side.
+                QVERIFY2(s.worst <= 16,
+                         qPrintable(QStringLiteral("a pixel %1, %2 from the middle of the leads "
+                                                   "is %3 levels darker or lighter than its mirror")
+                                        .arg(s.at.x())
+                                        .arg(s.at.y())
+                                        .arg(s.worst)));
+            }
+        }
+        QVERIFY2(found, "no dot at the joint");
     }
 
     // As the screen this program runs on shows the window, at its own scale.
