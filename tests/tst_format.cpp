@@ -45,7 +45,7 @@ QStringList gitSources(const QString &folder) {
 // Every stretch where `written` and `laidOut` differ, as the lines of each
 // (a longest common run of lines between them marks what stays), so the
 // reader sees all the formatter would change without running it.
-QString differences(const QStringList &written, const QStringList &laidOut) {
+QString formatDifferences(const QStringList &written, const QStringList &laidOut) {
     qsizetype top = 0;
     while (top < written.size() && top < laidOut.size() && written[top] == laidOut[top])
         ++top;
@@ -139,7 +139,8 @@ class TestFormat : public QObject {
             one.setWorkingDirectory(root);
             one.start(program, {file});
             if (source.open(QIODevice::ReadOnly) && one.waitForFinished(60000) && one.exitCode() == 0)
-                shown += "\n" + differences(linesOf(source.readAll()), linesOf(one.readAllStandardOutput()));
+                shown +=
+                    "\n" + formatDifferences(linesOf(source.readAll()), linesOf(one.readAllStandardOutput()));
             differ << shown;
         }
         // Whole, in the failure's own text: QFAIL keeps every line, where
@@ -201,7 +202,7 @@ class TestFormat : public QObject {
         QFETCH(QString, written);
         QFETCH(QString, laidOut);
         QFETCH(QString, shown);
-        QCOMPARE(differences(written.split('\n'), laidOut.split('\n')), shown);
+        QCOMPARE(formatDifferences(written.split('\n'), laidOut.split('\n')), shown);
     }
 };
 
