@@ -128,7 +128,7 @@ QString expectedIndex() {
         "Every window the program registers, with the file its code stands in, the test programs that\n"
         "name it and the menu items that open it (\"-\": it opens from another window). The programs\n"
         "that go over every window by themselves (`tst_sweep`, `tst_smallscreen`, `tst_unusableinput`,\n"
-        "`tst_record`, `tst_drawingcheck`) are not listed. Written by\n"
+        "`tst_record`, `tst_drawingcheck`, `tst_memory`) are not listed. Written by\n"
         "`cmake --build build --target index`; `tst_windowindex` fails when it is out of date.\n\n"
         "| window | source | tests | menu |\n"
         "|---|---|---|---|\n");
@@ -141,7 +141,7 @@ QString expectedIndex() {
         for (auto it = tests.cbegin(); it != tests.cend(); ++it)
             if (it.value().contains(quoted) &&
                 !it.key().contains(QRegularExpression(
-                    "^tst_(sweep|smallscreen|unusableinput|record|drawingcheck|windowindex)$")))
+                    "^tst_(sweep|smallscreen|unusableinput|record|drawingcheck|memory|windowindex)$")))
                 named << "`" + it.key() + "`";
         text += QStringLiteral("| `%1` | %2 | %3 | %4 |\n")
                     .arg(window, cell(where), cell(named), cell(menus.value(window)));
