@@ -484,7 +484,7 @@ RecordFile readRecordFile(const QString &path) {
     return record;
 }
 
-QStringList replaySteps(QWidget *w, const QStringList &steps) {
+QStringList replaySteps(QWidget *w, const QStringList &steps, Typing typing) {
     QStringList missing;
     for (const QString &step : steps) {
         if (step.contains(QLatin1Char('#'))) {
@@ -498,10 +498,19 @@ QStringList replaySteps(QWidget *w, const QStringList &steps) {
             QTest::keyClick(list, Qt::Key_Down);
         } else if (step.contains(QLatin1Char('='))) {
             const QString name = step.section(QLatin1Char('='), 0, 0);
-            if (auto *e = w->findChild<QLineEdit *>(name))
-                e->setText(step.section(QLatin1Char('='), 1));
-            else
+            auto *e = w->findChild<QLineEdit *>(name);
+            const QString text = step.section(QLatin1Char('='), 1);
+            if (!e) {
                 missing << name;
+            } else if (typing == Typing::WholeText) {
+                e->setText(text);
+            } else {
+                e->selectAll();
+                if (text.isEmpty())
+                    QTest::keyClick(e, Qt::Key_Delete);
+                else
+                    QTest::keyClicks(e, text);
+            }
         } else if (auto *b = w->findChild<QAbstractButton *>(step)) {
             b->click();
         } else {

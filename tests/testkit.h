@@ -239,7 +239,9 @@ struct RecordFile {
 RecordFile readRecordFile(const QString &path);
 
 // Takes the steps of a recorded set on a window, as the record takes them:
-// "field=text" sets the field's text, "list#n" chooses entry n (counted from
-// 0) with the cursor keys, a bare name clicks; the screen is not judged.
-// Gives back the controls the steps name that the window lacks.
-QStringList replaySteps(QWidget *window, const QStringList &steps);
+// "field=text" sets the field's text (or types it over the field key by
+// key, as a user does), "list#n" chooses entry n (counted from 0) with the
+// cursor keys, a bare name clicks; the screen is not judged. Gives back the
+// controls the steps name that the window lacks.
+enum class Typing { WholeText, KeyByKey };
+QStringList replaySteps(QWidget *window, const QStringList &steps, Typing typing = Typing::WholeText);

@@ -98,7 +98,7 @@ using OnOpening = std::function<void(Form *)>;
 
 // One round of a window: opened as the menu opens it and closed, then, for
 // each of its recorded sets, opened afresh, worked through the set's steps
-// as tst_record takes them, and closed. A message it shows is let go, and
+// as tst_record takes them, each value typed key by key, and closed. A message it shows is let go, and
 // a companion a step opens modally is closed.
 void round(const QString &name, AlertRecorder &alerts, const OnOpening &opening = {}) {
     openAndClose(name, alerts);
@@ -108,7 +108,7 @@ void round(const QString &name, AlertRecorder &alerts, const OnOpening &opening 
     for (const QStringList &steps : sets->second) {
         if (Form *f = reopen(name)) {
             if (opening) opening(f);
-            replaySteps(f, steps);
+            replaySteps(f, steps, Typing::KeyByKey);
             QApplication::processEvents();
         }
         closeAllForms();
