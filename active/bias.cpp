@@ -1,6 +1,5 @@
 #include "active/bias.h"
 
-#include "active/active.h"
 #include "active/calc/bias.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"

@@ -1,6 +1,5 @@
 #include "active/oscillatorcoupling.h"
 
-#include "active/active.h"
 #include "active/calc/oscillatorcoupling.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"

@@ -1,6 +1,5 @@
 #include "active/regulators.h"
 
-#include "active/active.h"
 #include "active/calc/regulators.h"
 #include "common/calc/numbers.h"
 #include "common/doorbutton.h"

@@ -1,6 +1,5 @@
 #include "active/transformers.h"
 
-#include "active/active.h"
 #include "active/calc/transformers.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

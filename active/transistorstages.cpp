@@ -1,6 +1,5 @@
 #include "active/transistorstages.h"
 
-#include "active/active.h"
 #include "active/calc/transistorstages.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"

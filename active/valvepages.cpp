@@ -1,6 +1,5 @@
 #include "active/valvepages.h"
 
-#include "active/active.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"

@@ -1,6 +1,5 @@
 #include "active/valvepi.h"
 
-#include "active/active.h"
 #include "active/calc/valvepi.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

@@ -1,7 +1,6 @@
 #include "antennas/coaxtrapdipole.h"
 
 #include "antennas/antennalayouts.h"
-#include "antennas/antennas.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"

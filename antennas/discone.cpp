@@ -1,6 +1,5 @@
 #include "antennas/discone.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/discone.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

@@ -1,7 +1,6 @@
 #include "antennas/dish.h"
 
 #include "antennas/antennalayouts.h"
-#include "antennas/antennas.h"
 #include "antennas/calc/dish.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

@@ -1,6 +1,5 @@
 #include "antennas/ehantenna.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/ehantenna.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"

@@ -1,6 +1,5 @@
 #include "antennas/foldeddipole.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/foldeddipole.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

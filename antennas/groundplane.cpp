@@ -1,6 +1,5 @@
 #include "antennas/groundplane.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/groundplane.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

@@ -1,7 +1,6 @@
 #include "antennas/halfwavedipole.h"
 
 #include "antennas/antennalayouts.h"
-#include "antennas/antennas.h"
 #include "antennas/calc/halfwavedipole.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"

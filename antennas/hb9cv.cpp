@@ -1,6 +1,5 @@
 #include "antennas/hb9cv.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/hb9cv.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"

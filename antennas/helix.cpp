@@ -1,7 +1,6 @@
 #include "antennas/helix.h"
 
 #include "antennas/antennalayouts.h"
-#include "antennas/antennas.h"
 #include "antennas/calc/helix.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

@@ -1,6 +1,5 @@
 #include "antennas/loading.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/loading.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"

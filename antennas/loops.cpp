@@ -1,7 +1,6 @@
 #include "antennas/loops.h"
 
 #include "antennas/antennalayouts.h"
-#include "antennas/antennas.h"
 #include "antennas/calc/loops.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

@@ -1,6 +1,5 @@
 #include "antennas/magneticloop.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/magneticloop.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

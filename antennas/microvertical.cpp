@@ -1,7 +1,6 @@
 #include "antennas/microvertical.h"
 
 #include "antennas/antennalayouts.h"
-#include "antennas/antennas.h"
 #include "antennas/calc/microvertical.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

@@ -1,6 +1,5 @@
 #include "antennas/moxon.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/moxon.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"

@@ -1,6 +1,5 @@
 #include "antennas/offcentredipoles.h"
 
-#include "antennas/antennas.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"

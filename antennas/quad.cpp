@@ -1,6 +1,5 @@
 #include "antennas/quad.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/quad.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"

@@ -1,6 +1,5 @@
 #include "antennas/radiationresistance.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/radiationresistance.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

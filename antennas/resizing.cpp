@@ -1,6 +1,5 @@
 #include "antennas/resizing.h"
 
-#include "antennas/antennas.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"

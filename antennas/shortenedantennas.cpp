@@ -1,6 +1,5 @@
 #include "antennas/shortenedantennas.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/shortenedantennas.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"

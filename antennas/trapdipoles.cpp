@@ -1,7 +1,6 @@
 #include "antennas/trapdipoles.h"
 
 #include "antennas/antennalayouts.h"
-#include "antennas/antennas.h"
 #include "antennas/calc/trapdipoles.h"
 #include "antennas/growingwindow.h"
 #include "common/calc/numbers.h"

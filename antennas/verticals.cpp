@@ -1,6 +1,5 @@
 #include "antennas/verticals.h"
 
-#include "antennas/antennas.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

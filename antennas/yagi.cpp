@@ -1,6 +1,5 @@
 #include "antennas/yagi.h"
 
-#include "antennas/antennas.h"
 #include "antennas/calc/yagi.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"

@@ -2,7 +2,6 @@
 
 #include "coils/calc/multilayer.h"
 #include "coils/coillooks.h"
-#include "coils/coils.h"
 #include "coils/designertexts.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

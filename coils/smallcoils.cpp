@@ -2,7 +2,6 @@
 
 #include "coils/calc/smallcoils.h"
 #include "coils/coillooks.h"
-#include "coils/coils.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"

@@ -2,7 +2,6 @@
 
 #include "coils/calc/spirals.h"
 #include "coils/coillooks.h"
-#include "coils/coils.h"
 #include "coils/designertexts.h"
 #include "coils/ferrite.h"
 #include "coils/selfresonance.h"

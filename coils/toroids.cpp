@@ -3,7 +3,6 @@
 #include "coils/calc/toroidcatalogue.h"
 #include "coils/calc/toroids.h"
 #include "coils/coillooks.h"
-#include "coils/coils.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"

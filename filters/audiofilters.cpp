@@ -6,7 +6,6 @@
 #include "common/housestyle.h"
 #include "common/schematic.h"
 #include "filters/calc/audiofilters.h"
-#include "filters/filters.h"
 
 #include <QRegularExpression>
 #include <limits>

@@ -7,7 +7,6 @@
 #include "common/printing.h"
 #include "common/schematic.h"
 #include "filters/calc/bandpass.h"
-#include "filters/filters.h"
 
 #include <QGroupBox>
 #include <algorithm>

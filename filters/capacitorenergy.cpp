@@ -4,7 +4,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "filters/calc/capacitorenergy.h"
-#include "filters/filters.h"
 
 #include <QLineEdit>
 

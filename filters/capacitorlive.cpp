@@ -4,7 +4,6 @@
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "filters/calc/capacitorlive.h"
-#include "filters/filters.h"
 
 #include <QLineEdit>
 

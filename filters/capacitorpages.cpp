@@ -3,7 +3,6 @@
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"
-#include "filters/filters.h"
 
 #include <QLabel>
 

@@ -3,7 +3,6 @@
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"
-#include "filters/filters.h"
 
 frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     design(QStringLiteral("CONTROLLO DELLA CURVA DI UN FILTRO"), 11700, 7395, Border::Sizable);

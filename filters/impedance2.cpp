@@ -4,7 +4,6 @@
 #include "common/housestyle.h"
 #include "common/schematic.h"
 #include "filters/calc/impedance2.h"
-#include "filters/filters.h"
 #include "filters/lcrkit.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "common/housestyle.h"
 #include "common/schematic.h"
 #include "filters/calc/impedance3.h"
-#include "filters/filters.h"
 #include "filters/lcrkit.h"
 
 namespace {

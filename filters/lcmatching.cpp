@@ -6,7 +6,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "filters/calc/lcmatching.h"
-#include "filters/filters.h"
 
 namespace {
 constexpr int pictureWidth = 3495, pictureHeight = 2655;

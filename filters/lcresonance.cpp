@@ -5,7 +5,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "filters/calc/lcresonance.h"
-#include "filters/filters.h"
 
 frmrisonanza::frmrisonanza(State &) {
     design(QStringLiteral("RISONANZA"), 7155, 4140);

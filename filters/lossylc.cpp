@@ -6,7 +6,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "filters/calc/lossylc.h"
-#include "filters/filters.h"
 
 namespace {
 // The lines of both windows; where their texts or masks differ, the parallel

@@ -7,7 +7,6 @@
 #include "common/printing.h"
 #include "common/schematic.h"
 #include "filters/calc/lowpass2.h"
-#include "filters/filters.h"
 
 frmpassabasso2::frmpassabasso2(State &) {
     design(QStringLiteral("ALTRO FILTRO \"  L C  \" PASSA BASSO"), 10125, 9060, Border::Sizable);

@@ -6,7 +6,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "filters/calc/notchfilters.h"
-#include "filters/filters.h"
 
 #include <span>
 

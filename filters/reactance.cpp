@@ -5,7 +5,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "filters/calc/reactance.h"
-#include "filters/filters.h"
 
 frmreattanza::frmreattanza(State &) {
     design(QStringLiteral("Reattanza "), 8775, 7365);

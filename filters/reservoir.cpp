@@ -5,7 +5,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "filters/calc/reservoir.h"
-#include "filters/filters.h"
 
 #include <QLineEdit>
 

@@ -6,7 +6,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "filters/calc/resonantq.h"
-#include "filters/filters.h"
 
 namespace {
 const Look letter{.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter};

@@ -6,7 +6,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "filters/calc/rlcimpedance.h"
-#include "filters/filters.h"
 #include "filters/lcrkit.h"
 
 // ---------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "filters/calc/timeconstants.h"
-#include "filters/filters.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,7 +8,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "filters/calc/tuning.h"
-#include "filters/filters.h"
 
 namespace {
 // The options stand in the order of the modes; the case each one solves.

@@ -2,7 +2,6 @@
 #include "levels/calc/alternatingcurrent.h"
 
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"

@@ -9,7 +9,6 @@
 #include "common/schematic.h"
 #include "common/textfit.h"
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 #include "levels/padsdrawing.h"
 
 frmretiaTponte::frmretiaTponte(State &) {

@@ -7,7 +7,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 
 namespace {
 const Look field = withTip(Looks::plainField, QStringLiteral("inserire i dati e cliccare \"Calcola\""));

@@ -1,8 +1,6 @@
 #include "levels/divider.h"
 #include "levels/calc/divider.h"
 
-#include "levels/levels.h"
-
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

@@ -6,7 +6,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 #include "levels/ledresistor.h"
 #include "levels/calc/ledresistor.h"
 
-#include "levels/levels.h"
-
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

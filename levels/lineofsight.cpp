@@ -7,7 +7,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 
 frmondadiretta::frmondadiretta(State &) {
     design(QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), 6840, 3120);

@@ -7,7 +7,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 #include "levels/padsdrawing.h"
 
 LPadWindow::LPadWindow(bool balanced) : balanced(balanced) {

@@ -1,7 +1,6 @@
 #include "levels/measurementpages.h"
 
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 
 #include "common/controls.h"
 #include "common/housestyle.h"

@@ -1,8 +1,6 @@
 #include "levels/metershunt.h"
 #include "levels/calc/metershunt.h"
 
-#include "levels/levels.h"
-
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

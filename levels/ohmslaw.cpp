@@ -2,7 +2,6 @@
 #include "levels/calc/ohmslaw.h"
 
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"

@@ -4,7 +4,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -5,7 +5,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 
 frmERP::frmERP(State &) {
     design(QStringLiteral("POTENZA EFFETTIVA IRRADIATA - E R P"), 9120, 5820);

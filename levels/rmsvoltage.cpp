@@ -1,7 +1,5 @@
 #include "levels/rmsvoltage.h"
 
-#include "levels/levels.h"
-
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 

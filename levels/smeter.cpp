@@ -5,7 +5,6 @@
 #include "common/schematic.h"
 #include "levels/calc/smeterscales.h"
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 
 namespace {
 const Look headerCell{

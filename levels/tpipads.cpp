@@ -8,7 +8,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 #include "levels/padsdrawing.h"
 
 TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {

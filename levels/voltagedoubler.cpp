@@ -1,8 +1,6 @@
 #include "levels/voltagedoubler.h"
 #include "levels/calc/voltagedoubler.h"
 
-#include "levels/levels.h"
-
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"

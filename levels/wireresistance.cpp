@@ -3,7 +3,6 @@
 
 #include "common/housestyle.h"
 #include "levels/levellooks.h"
-#include "levels/levels.h"
 
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"

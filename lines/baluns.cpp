@@ -4,7 +4,6 @@
 #include "common/housestyle.h"
 #include "common/schematic.h"
 #include "lines/calc/baluns.h"
-#include "lines/lines.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,7 +3,6 @@
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "lines/calc/cablecatalogue.h"
-#include "lines/lines.h"
 
 #include <QComboBox>
 #include <QLabel>

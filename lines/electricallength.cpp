@@ -6,7 +6,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "lines/calc/electricallength.h"
-#include "lines/lines.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -7,7 +7,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "lines/calc/gammahairpin.h"
-#include "lines/lines.h"
 
 #include <QGroupBox>
 #include <QLabel>

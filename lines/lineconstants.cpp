@@ -9,7 +9,6 @@
 #include "common/schematic.h"
 #include "lines/calc/lineconstants.h"
 #include "lines/linelooks.h"
-#include "lines/lines.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "lines/linelooks.h"
-#include "lines/lines.h"
 
 #include <QLabel>
 #include <QLineEdit>

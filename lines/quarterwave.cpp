@@ -6,7 +6,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "lines/calc/quarterwave.h"
-#include "lines/lines.h"
 
 #include <QGroupBox>
 #include <QLabel>

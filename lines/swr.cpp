@@ -4,7 +4,6 @@
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "lines/calc/swr.h"
-#include "lines/lines.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -8,7 +8,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "lines/calc/tubetransformer.h"
-#include "lines/lines.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,6 @@
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "reference/calc/converters.h"
-#include "reference/reference.h"
 
 namespace {
 const QString pointHint = QStringLiteral("USA IL PUNTO PER SEPARARE I DECIMALI");

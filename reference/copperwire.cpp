@@ -5,7 +5,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "reference/calc/copperwire.h"
-#include "reference/reference.h"
 
 frmlunghezzafilo::frmlunghezzafilo(State &) {
     design(QStringLiteral("RELAZIONE TRA LUNGHEZZA SEZIONE PESO E RESISTENZA DI UN CONDUTTORE"), 8520, 6600);

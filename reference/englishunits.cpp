@@ -3,7 +3,6 @@
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "reference/calc/englishunits.h"
-#include "reference/reference.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "reference/calc/locator.h"
-#include "reference/reference.h"
 
 #include <limits>
 

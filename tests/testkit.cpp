@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <map>
 
 AlertRecorder::AlertRecorder() {
@@ -454,4 +455,76 @@ void checkWorked() {
     QFETCH(double, tolerance);
     QVERIFY2(std::abs(actual - expected) <= tolerance,
              qPrintable(QStringLiteral("%1, worked %2").arg(actual, 0, 'g', 12).arg(expected, 0, 'g', 12)));
+}
+
+RecordFile readRecordFile(const QString &path) {
+    RecordFile record;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return record;
+    QTextStream in(&file);
+    RecordedWindow *window = nullptr;
+    bool inMenu = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty()) continue;
+        if (line == QLatin1String("menu")) {
+            inMenu = true;
+            window = nullptr;
+        } else if (inMenu && line.startsWith(QLatin1String("  "))) {
+            record.menu << line.mid(2);
+        } else if (line.startsWith(QLatin1String("window "))) {
+            inMenu = false;
+            record.windows.push_back({line.mid(7).trimmed(), {}, {}});
+            window = &record.windows.back();
+        } else if (window && line.startsWith(QLatin1String("controls "))) {
+            window->controls = line.mid(9).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        } else if (window && line.startsWith(QLatin1String("set "))) {
+            const QString rest = line.mid(4);
+            const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+            RecordedSet set;
+            set.name = rest.left(colon).trimmed();
+            for (const QString &step : rest.mid(colon + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                set.steps << step.trimmed();
+            window->sets.push_back(set);
+        } else if (window && !window->sets.empty() && line.startsWith(QLatin1String("  "))) {
+            window->sets.back().shown << line.mid(2);
+        }
+    }
+    return record;
+}
+
+QStringList replaySteps(QWidget *w, const QStringList &steps, Typing typing) {
+    QStringList missing;
+    for (const QString &step : steps) {
+        if (step.contains(QLatin1Char('#'))) {
+            const QString name = step.section(QLatin1Char('#'), 0, 0);
+            auto *list = w->findChild<QComboBox *>(name);
+            if (!list) {
+                missing << name;
+                continue;
+            }
+            list->setCurrentIndex(step.section(QLatin1Char('#'), 1).toInt() - 1);
+            QTest::keyClick(list, Qt::Key_Down);
+        } else if (step.contains(QLatin1Char('='))) {
+            const QString name = step.section(QLatin1Char('='), 0, 0);
+            auto *e = w->findChild<QLineEdit *>(name);
+            const QString text = step.section(QLatin1Char('='), 1);
+            if (!e) {
+                missing << name;
+            } else if (typing == Typing::WholeText) {
+                e->setText(text);
+            } else {
+                e->selectAll();
+                if (text.isEmpty())
+                    QTest::keyClick(e, Qt::Key_Delete);
+                else
+                    QTest::keyClicks(e, text);
+            }
+        } else if (auto *b = w->findChild<QAbstractButton *>(step)) {
+            b->click();
+        } else {
+            missing << step;
+        }
+    }
+    return missing;
 }

@@ -233,3 +233,31 @@ struct RefusalRow {
 };
 void refusalRows(std::initializer_list<RefusalRow> rows);
 void checkRefusal();
+
+// tests/windows.record as read, which tst_record compares with the program
+// and writes anew: the menu's rows, and each window in the file's order with
+// its controls and its input sets, each a line of steps (a worked example)
+// and the lines the window then shows.
+struct RecordedSet {
+    QString name;
+    QStringList steps;
+    QStringList shown; // "label: text", "message: text (title)"
+};
+struct RecordedWindow {
+    QString name;
+    QStringList controls;
+    std::vector<RecordedSet> sets;
+};
+struct RecordFile {
+    QStringList menu; // depth, name, caption, window, mode
+    std::vector<RecordedWindow> windows;
+};
+RecordFile readRecordFile(const QString &path);
+
+// Takes the steps of a recorded set on a window, as the record takes them:
+// "field=text" sets the field's text (or types it over the field key by
+// key, as a user does), "list#n" chooses entry n (counted from 0) with the
+// cursor keys, a bare name clicks; the screen is not judged. Gives back the
+// controls the steps name that the window lacks.
+enum class Typing { WholeText, KeyByKey };
+QStringList replaySteps(QWidget *window, const QStringList &steps, Typing typing = Typing::WholeText);

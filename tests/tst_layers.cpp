@@ -411,8 +411,11 @@ void walkNamespaceScope(const QString &source, const std::function<void(const St
     QList<Scope> scopes{Scope::File};
     QString statement;
     int line = 1, statementLine = 1, parens = 0;
+    // An attribute names nothing: "[[maybe_unused]] static const bool x" gives
+    // x as "static const bool x" does.
+    static const QRegularExpression attribute(QStringLiteral("\\[\\[.*?\\]\\]"));
     const auto end = [&](bool opensBlock) {
-        const QString text = statement.simplified();
+        const QString text = statement.simplified().remove(attribute).simplified();
         statement.clear();
         const Scope scope = scopes.last();
         if (opensBlock) {
@@ -729,6 +732,51 @@ QSet<QString> headersReached(const QString &file) {
     return reached;
 }
 
+// The build runs moc on each test file alone (bt_moc in CMakeLists.txt) and
+// writes what it makes of the file's Q_OBJECT class into "tst_zener.moc" for
+// tests/tst_zener.cpp, which is compiled only where that file includes it.
+// Without the include every program of the executable fails to link on
+// "undefined reference to vtable", naming no file; another file's name
+// compiles that file's class a second time, or names a file that is not
+// there. Each fault named with the file, the line and the line to write.
+QStringList mocFaults(const QString &file, const QString &source) {
+    static const QRegularExpression qObject(QStringLiteral("\\bQ_OBJECT\\b"));
+    static const QRegularExpression quotedInclude(QStringLiteral("^\\s*#\\s*include\\s*\""));
+    static const QRegularExpression mocName(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]*\\.moc)\""));
+    const QString code = codeOf(source);
+    if (!qObject.match(code).hasMatch()) return {};
+    const QString own = QFileInfo(file).completeBaseName() + QStringLiteral(".moc");
+    const QString write = QStringLiteral("#include \"%1\"").arg(own);
+    // The lines of the code and of the source match one for one: the code
+    // shows which include is no comment, the source its name.
+    const QStringList codeLines = code.split('\n'), sourceLines = source.split('\n');
+    QStringList faults;
+    bool included = false;
+    for (qsizetype i = 0; i < codeLines.size() && i < sourceLines.size(); ++i) {
+        if (!quotedInclude.match(codeLines[i]).hasMatch()) continue;
+        const auto m = mocName.match(sourceLines[i]);
+        if (!m.hasMatch()) continue;
+        if (m.captured(1) == own) {
+            included = true;
+            continue;
+        }
+        faults << QStringLiteral("%1:%2: #include \"%3\" is not this file's moc output, which moc writes "
+                                 "as %4: write %5 in its place")
+                      .arg(file)
+                      .arg(i + 1)
+                      .arg(m.captured(1), own, write);
+        included = true;
+    }
+    if (!included)
+        faults << QStringLiteral("%1:%2: its Q_OBJECT class is compiled from %3, which the file does not "
+                                 "include: without it every test program fails to link (\"undefined "
+                                 "reference to vtable\"); write %4 as the file's last line, after its entry")
+                      .arg(file)
+                      .arg(sourceLines.size() - (source.endsWith('\n') ? 1 : 0) + 1)
+                      .arg(own, write);
+    return faults;
+}
+
 // The entry lines a test file may end with (tests/testprogram.h): each
 // registers the file's program with the one main() of the shared
 // executables. QtTest's own QTEST_MAIN and its kin define a main() of their
@@ -780,7 +828,7 @@ QStringList entryFaults(const QString &file, const QString &source) {
                       .arg(line, moc.hasMatch() ? QStringLiteral("on the line before this #include")
                                                 : QStringLiteral("at the end of the file"));
     }
-    return faults;
+    return faults + mocFaults(file, source);
 }
 
 } // namespace
@@ -921,7 +969,8 @@ class TestLayers : public QObject {
         QVERIFY2(files.size() > 50, "the test files were found");
         FAIL_ON_FAULTS(faults);
     }
-    // Each test file ends with one entry of its own, none of QtTest's.
+    // Each test file ends with one entry of its own, none of QtTest's, and
+    // includes the moc output of its class.
     void everyTestFileHasOneEntry() {
         QStringList faults;
         for (const QString &file : testProgramFiles())
@@ -940,7 +989,8 @@ class TestLayers : public QObject {
         row("QtTest's entry", "QTEST_MAIN(TestZener)\n#include \"tst_zener.moc\"\n",
             {"tests/tst_zener.cpp:4: QTEST_MAIN defines a main() of its own, and the test programs share one "
              "(tests/testmain.cpp): write TEST_MAIN(TestZener) in its place (tests/testprogram.h)"});
-        row("QtTest's entry without an application", "QTEST_APPLESS_MAIN(TestZener)\n",
+        row("QtTest's entry without an application",
+            "QTEST_APPLESS_MAIN(TestZener)\n#include \"tst_zener.moc\"\n",
             {"tests/tst_zener.cpp:4: QTEST_APPLESS_MAIN defines a main() of its own, and the test programs "
              "share one (tests/testmain.cpp): write TEST_APPLESS_MAIN(TestZener) in its place "
              "(tests/testprogram.h)"});
@@ -952,9 +1002,16 @@ class TestLayers : public QObject {
             {"tests/tst_zener.cpp:5: no entry: write TEST_MAIN(TestZener) on the line before this #include "
              "(tests/testprogram.h; TEST_APPLESS_MAIN for a program that checks numbers alone, TEST_OWN_MAIN "
              "for one with a main of its own)"});
-        row("two entries", "TEST_MAIN(TestZener)\nTEST_APPLESS_MAIN(TestZener)\n",
+        row("two entries", "TEST_MAIN(TestZener)\nTEST_APPLESS_MAIN(TestZener)\n#include \"tst_zener.moc\"\n",
             {"tests/tst_zener.cpp:5: a second entry, after the one at line 4: a test file has one, and its "
              "program would run only one of them; remove this line"});
+        row("no moc output included", "TEST_MAIN(TestZener)\n// #include \"tst_zener.moc\"\n",
+            {"tests/tst_zener.cpp:6: its Q_OBJECT class is compiled from tst_zener.moc, which the file does "
+             "not include: without it every test program fails to link (\"undefined reference to vtable\"); "
+             "write #include \"tst_zener.moc\" as the file's last line, after its entry"});
+        row("another file's moc output", "TEST_MAIN(TestZener)\n#include \"tst_zenner.moc\"\n",
+            {"tests/tst_zener.cpp:5: #include \"tst_zenner.moc\" is not this file's moc output, which moc "
+             "writes as tst_zener.moc: write #include \"tst_zener.moc\" in its place"});
     }
     void entryFaultsAreFound() {
         QFETCH(QString, source);
@@ -1078,6 +1135,19 @@ class TestLayers : public QObject {
             << QStringList{"dotted", "missing", "other",         "shown",
                            "count",  "open",    "#define STEPS", "using namespace circuit"}
             << true;
+        // An attribute before a declaration hides nothing, in a window file
+        // or a test file.
+        QTest::newRow("names declared with an attribute")
+            << "namespace {\n[[nodiscard]] double twice(double x) { return 2 * x; }\n"
+               "[[maybe_unused]] constexpr int Width = 2;\nstruct [[nodiscard]] Cell {};\n}\n"
+               "[[maybe_unused]] static const QString hint = \"a\";\n"
+               "[[nodiscard, gnu::pure]] static int square(int x) { return x * x; }\n"
+               "[[nodiscard]] double shared(double x) { return x; }\n"
+            << QStringList{"twice", "Width", "Cell", "hint", "square"} << false;
+        QTest::newRow("a test file: names declared with an attribute")
+            << "namespace {\n[[maybe_unused]] const char *steps = \"a;b\";\n}\n"
+               "[[nodiscard]] bool open(int) { return true; }\n"
+            << QStringList{"steps", "open"} << true;
         QTest::newRow("a test file: its class, its metatypes and its entry")
             << "Q_DECLARE_METATYPE(Verdict)\nclass TestZener : public WindowTestCase {\n    Q_OBJECT\n"
                "    void f() { int local = 1; }\n};\nstatic int runZener(int argc, char **argv) {\n    "

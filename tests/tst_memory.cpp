@@ -1,7 +1,9 @@
-// Memory stays flat however often a window opens: whatever an opening
-// builds goes when the window closes. Every window is opened and closed many
-// times in one process, and one whose heap keeps growing is named, with what
-// each opening keeps.
+// Memory stays flat however often a window is used: whatever an opening
+// builds, and whatever a keystroke or a CALCOLA makes, goes when the window
+// closes. Every window is opened and closed many times in one process, and
+// worked through its recorded sets each time (the steps tst_record replays:
+// typing, choosing, CALCOLA), and one whose heap keeps growing is named, with
+// what each round keeps.
 #include "app/menutable.h"
 #include "testkit.h"
 #include "testprogram.h"
@@ -12,7 +14,10 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <malloc.h>
+#include <map>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -75,25 +80,62 @@ void openAndClose(const QString &name, AlertRecorder &alerts) {
     alerts.clear();
 }
 
-// What each of `openings` openings keeps, on average, in bytes.
-qint64 keptPerOpening(const QString &name, int openings, AlertRecorder &alerts) {
-    const qint64 before = heapInUse();
-    for (int i = 0; i < openings; ++i)
-        openAndClose(name, alerts);
-    return (heapInUse() - before) / openings;
+// The steps of each window's input sets in the record, by window.
+const std::map<QString, std::vector<QStringList>> &recordedSteps() {
+    static const auto steps = [] {
+        std::map<QString, std::vector<QStringList>> out;
+        for (const RecordedWindow &window :
+             readRecordFile(QStringLiteral(BT_SOURCE_DIR "/tests/windows.record")).windows)
+            for (const RecordedSet &set : window.sets)
+                out[window.name].push_back(set.steps);
+        return out;
+    }();
+    return steps;
 }
 
-// The first openings fill what a window shares with the others (fonts,
+// What a round does with a window as it opens for a set, before the steps.
+using OnOpening = std::function<void(Form *)>;
+
+// One round of a window: opened as the menu opens it and closed, then, for
+// each of its recorded sets, opened afresh, worked through the set's steps
+// as tst_record takes them, each value typed key by key, and closed. A message it shows is let go, and
+// a companion a step opens modally is closed.
+void round(const QString &name, AlertRecorder &alerts, const OnOpening &opening = {}) {
+    openAndClose(name, alerts);
+    const auto sets = recordedSteps().find(name);
+    if (sets == recordedSteps().end()) return;
+    ModalCloser closer;
+    for (const QStringList &steps : sets->second) {
+        if (Form *f = reopen(name)) {
+            if (opening) opening(f);
+            replaySteps(f, steps, Typing::KeyByKey);
+            QApplication::processEvents();
+        }
+        closeAllForms();
+        alerts.clear();
+    }
+}
+
+// What each of `rounds` rounds keeps, on average, in bytes.
+qint64 keptPerRound(const QString &name, int rounds, AlertRecorder &alerts, const OnOpening &opening = {}) {
+    const qint64 before = heapInUse();
+    for (int i = 0; i < rounds; ++i)
+        round(name, alerts, opening);
+    return (heapInUse() - before) / rounds;
+}
+
+// The first rounds fill what a window shares with the others (fonts,
 // glyphs, the accessibility cache): the heap grows there, once.
-constexpr int warmUp = 4;
-constexpr int openings = 16;
-// A window over the threshold is measured again over more openings, so that
+constexpr int warmUp = 2;
+constexpr int rounds = 6;
+// A window over the threshold is measured again over more rounds, so that
 // a table of Qt's own that happened to grow meanwhile, once, is not taken for
 // a leak.
-constexpr int moreOpenings = 64;
+constexpr int moreRounds = 24;
 // Below the least a leak keeps (a picture or a table built anew at each
-// opening and never let go, a connection left on the application: a few
-// hundred bytes and more); a flat window keeps none.
+// opening and never let go, a connection left on the application, a block
+// kept at each keystroke or CALCOLA: a few hundred bytes and more); a flat
+// window keeps none.
 constexpr qint64 threshold = 64;
 
 } // namespace
@@ -119,16 +161,48 @@ class TestMemory : public WindowTestCase {
     void everyWindowLetsItsMemoryGo() {
         QFETCH(QString, window);
         for (int i = 0; i < warmUp; ++i)
-            openAndClose(window, alerts);
-        qint64 kept = keptPerOpening(window, openings, alerts);
-        if (kept > threshold) kept = keptPerOpening(window, moreOpenings, alerts);
+            round(window, alerts);
+        qint64 kept = keptPerRound(window, rounds, alerts);
+        if (kept > threshold) kept = keptPerRound(window, moreRounds, alerts);
+        const auto sets = recordedSteps().find(window);
         QVERIFY2(
             kept <= threshold,
-            qPrintable(QStringLiteral("%1 keeps %2 bytes of heap each time it opens and closes: something "
-                                      "it builds outlives it (a cache keyed anew at each opening, an object "
-                                      "or a connection left on the application or the registry)")
+            qPrintable(QStringLiteral("%1 keeps %2 bytes of heap each time it opens, is worked through its "
+                                      "%3 recorded sets and closes: something it builds, or a keystroke or a "
+                                      "CALCOLA makes, outlives it (a cache keyed anew at each opening, an "
+                                      "object or a connection left on the application or the registry, a "
+                                      "block never freed)")
                            .arg(window)
-                           .arg(kept)));
+                           .arg(kept)
+                           .arg(sets == recordedSteps().end() ? 0 : sets->second.size())));
+    }
+
+    // The measure sees what it is for: a block of 200 bytes kept at each
+    // change of a field's text (a keystroke), or at each CALCOLA, planted on
+    // the window as it opens for its sets.
+    void aLeakIsSeen_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("typing"); // a keystroke's leak; otherwise CALCOLA's
+        QTest::newRow("a keystroke") << "frmreszener" << true;
+        QTest::newRow("a CALCOLA") << "frmreszener" << false;
+    }
+    void aLeakIsSeen() {
+        if (!firstSlice()) QSKIP("the first slice checks it");
+        QFETCH(QString, window);
+        QFETCH(bool, typing);
+        std::vector<std::unique_ptr<char[]>> kept;
+        const auto leak = [&kept] { kept.push_back(std::make_unique<char[]>(200)); };
+        const OnOpening plant = [&](Form *f) {
+            if (typing)
+                for (QLineEdit *e : f->findChildren<QLineEdit *>())
+                    QObject::connect(e, &QLineEdit::textChanged, f, leak);
+            else
+                QObject::connect(button(f, "cmdcalcola"), &QAbstractButton::clicked, f, leak);
+        };
+        for (int i = 0; i < warmUp; ++i)
+            round(window, alerts, plant);
+        const qint64 each = keptPerRound(window, rounds, alerts, plant);
+        QVERIFY2(each > threshold, qPrintable(QStringLiteral("%1 bytes a round").arg(each)));
     }
 };
 

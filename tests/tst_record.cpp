@@ -31,11 +31,7 @@ namespace {
 
 const QString recordPath = QStringLiteral(BT_SOURCE_DIR "/tests/windows.record");
 
-struct Set {
-    QString name;
-    QStringList steps;
-    QStringList shown; // "label: text", "message: text (title)"
-};
+using Set = RecordedSet;
 struct WindowRecord {
     QStringList controls;
     std::vector<Set> sets;
@@ -51,6 +47,9 @@ struct Record {
     std::map<QString, WindowRecord> windows;
     // The topic menu in display order: depth, name, caption, window, mode.
     QStringList menu;
+    // The windows in the order the file gives them, where it was read from
+    // one: writing puts them in the order of their names.
+    QStringList order;
 };
 
 const char *const header = "# What every window shows, written by `cmake --build build --target record`\n"
@@ -82,43 +81,25 @@ QString quoted(const QString &text) {
 
 Record readRecord(const QString &path) {
     Record record;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return record;
-    QTextStream in(&file);
-    WindowRecord *window = nullptr;
-    bool inMenu = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty()) continue;
-        if (line == QLatin1String("menu")) {
-            inMenu = true;
-            window = nullptr;
-        } else if (inMenu && line.startsWith(QLatin1String("  "))) {
-            record.menu << line.mid(2);
-        } else if (line.startsWith(QLatin1String("window "))) {
-            inMenu = false;
-            window = &record.windows[line.mid(7).trimmed()];
-        } else if (window && line.startsWith(QLatin1String("controls "))) {
-            window->controls = line.mid(9).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        } else if (window && line.startsWith(QLatin1String("set "))) {
-            const QString rest = line.mid(4);
-            const qsizetype colon = rest.indexOf(QLatin1Char(':'));
-            Set set;
-            set.name = rest.left(colon).trimmed();
-            for (const QString &step : rest.mid(colon + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-                set.steps << step.trimmed();
-            window->sets.push_back(set);
-        } else if (window && !window->sets.empty() && line.startsWith(QLatin1String("  "))) {
-            window->sets.back().shown << line.mid(2);
-        }
+    const RecordFile file = readRecordFile(path);
+    record.menu = file.menu;
+    for (const RecordedWindow &read : file.windows) {
+        WindowRecord &window = record.windows[read.name];
+        window.controls = read.controls;
+        window.sets.insert(window.sets.end(), read.sets.begin(), read.sets.end());
+        record.order << read.name;
     }
     return record;
 }
 
-bool writeRecord(const QString &path, const Record &record) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) return false;
-    QTextStream out(&file);
+// The record as writing lays it out, in one order: the menu's rows in
+// display order, the windows in the order of their names, each window's
+// controls by name and its sets as the record gives them, and each set's
+// lines as the window shows them: its result lines in its table's order,
+// then the fields the steps changed, the messages and the controls missing.
+QString recordText(const Record &record) {
+    QString text;
+    QTextStream out(&text);
     out << header;
     out << "\nmenu\n";
     for (const QString &row : record.menu)
@@ -132,7 +113,14 @@ bool writeRecord(const QString &path, const Record &record) {
                 out << "  " << shown << "\n";
         }
     }
-    return true;
+    out.flush();
+    return text;
+}
+
+bool writeRecord(const QString &path, const Record &record) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) return false;
+    return file.write(recordText(record).toUtf8()) >= 0;
 }
 
 // Every named control of the window, sorted: a rename shows here.
@@ -148,36 +136,6 @@ QStringList controlsOf(Form *f) {
     names.sort();
     names.removeDuplicates();
     return names;
-}
-
-// The steps of a set, as takeSteps takes them but without judging the
-// screen, which is the sweep's: the record only reads what is shown. Gives
-// back the controls the steps name and the window lacks.
-QStringList stepsOfASet(QWidget *w, const QStringList &steps) {
-    QStringList missing;
-    for (const QString &step : steps) {
-        if (step.contains(QLatin1Char('#'))) {
-            const QString name = step.section(QLatin1Char('#'), 0, 0);
-            auto *list = w->findChild<QComboBox *>(name);
-            if (!list) {
-                missing << name;
-                continue;
-            }
-            list->setCurrentIndex(step.section(QLatin1Char('#'), 1).toInt() - 1);
-            QTest::keyClick(list, Qt::Key_Down);
-        } else if (step.contains(QLatin1Char('='))) {
-            const QString name = step.section(QLatin1Char('='), 0, 0);
-            if (auto *e = w->findChild<QLineEdit *>(name))
-                e->setText(step.section(QLatin1Char('='), 1));
-            else
-                missing << name;
-        } else if (auto *b = w->findChild<QAbstractButton *>(step)) {
-            b->click();
-        } else {
-            missing << step;
-        }
-    }
-    return missing;
 }
 
 // A field by the name the user knows it by: an editable list's text is the list's.
@@ -201,7 +159,7 @@ QStringList shownAfter(const QString &window, const QStringList &steps, QSet<QSt
     QMap<QString, QString> fieldsBefore;
     for (QLineEdit *e : f->findChildren<QLineEdit *>())
         fieldsBefore[fieldName(e)] = e->text();
-    const QStringList missing = stepsOfASet(f, steps);
+    const QStringList missing = replaySteps(f, steps);
     QStringList shown;
     f = FormRegistry::instance().openInstance(window);
     if (f) {
@@ -287,6 +245,34 @@ Record recordNow(const Record &kept, const QStringList &only = {}) {
     return now;
 }
 
+const QString writeAnew = QStringLiteral("write the record anew with cmake --build build --target record");
+
+// The keys of a set's lines, as they stand: "lbljaf, lblq, message".
+QString keysOf(const QStringList &shown) {
+    QStringList keys;
+    for (const QString &line : shown)
+        keys << line.section(QLatin1Char(':'), 0, 0);
+    return keys.join(QStringLiteral(", "));
+}
+
+// Where the record's text parts from the text writing gives it, once the
+// two hold the same lines in the same order: a blank, a line's spacing, the
+// header. Nothing where they agree.
+QString layoutDifference(const QString &written, const QString &writing) {
+    const QStringList have = written.split('\n'), want = writing.split('\n');
+    QString window;
+    for (qsizetype i = 0; i < have.size() || i < want.size(); ++i) {
+        const QString a = i < have.size() ? have[i] : QStringLiteral("(the end)");
+        const QString b = i < want.size() ? want[i] : QStringLiteral("(the end)");
+        if (a.startsWith(QLatin1String("window "))) window = a.mid(7);
+        if (a != b)
+            return QStringLiteral("tests/windows.record:%1%2 reads \"%3\" where writing puts \"%4\": %5")
+                .arg(i + 1)
+                .arg(window.isEmpty() ? QString() : " (window " + window + ")", a, b, writeAnew);
+    }
+    return {};
+}
+
 QStringList differencesFromRecord(const Record &record, const Record &now) {
     QStringList out;
     for (const QString &row : record.menu)
@@ -323,18 +309,44 @@ QStringList differencesFromRecord(const Record &record, const Record &now) {
                 out << QStringLiteral("%1: no control %2 any more").arg(name, c);
         for (const QString &c : window.controls)
             if (!was.controls.contains(c)) out << QStringLiteral("%1: a new control %2").arg(name, c);
+        if (was.controls != window.controls &&
+            QSet<QString>(was.controls.begin(), was.controls.end()) ==
+                QSet<QString>(window.controls.begin(), window.controls.end()))
+            out << QStringLiteral("%1: its controls stand in another order than writing puts them (by "
+                                  "name): %2")
+                       .arg(name, writeAnew);
         for (size_t i = 0; i < was.sets.size() && i < window.sets.size(); ++i) {
             const Set &a = was.sets[i], &b = window.sets[i];
+            const qsizetype before = out.size();
             for (const QString &line : a.shown)
                 if (!b.shown.contains(line))
                     out << QStringLiteral("%1, set %2: the record shows  %3").arg(name, a.name, line);
             for (const QString &line : b.shown)
                 if (!a.shown.contains(line))
                     out << QStringLiteral("%1, set %2: the program shows %3").arg(name, b.name, line);
+            // The same lines, in another order or number: the record is
+            // written in the window's order, and compared in it.
+            if (out.size() == before && a.shown != b.shown)
+                out << QStringLiteral("%1, set %2: its lines stand in another order than the window shows "
+                                      "them; the record has %3, the program shows %4: %5")
+                           .arg(name, a.name, keysOf(a.shown), keysOf(b.shown), writeAnew);
         }
     }
     for (const auto &[name, window] : record.windows)
         if (!now.windows.count(name)) out << name + ": in the record, but no window is registered so";
+    // Writing puts the windows in the order of their names, each once.
+    QStringList names;
+    for (const auto &[name, window] : record.windows)
+        names << name;
+    if (!record.order.isEmpty() && record.order != names) {
+        qsizetype i = 0;
+        while (i < names.size() && i < record.order.size() && record.order[i] == names[i])
+            ++i;
+        out << QStringLiteral("windows: the record gives window %1 where writing puts window %2 (in the "
+                              "order of their names, each once): %3")
+                   .arg(i < record.order.size() ? record.order[i] : QStringLiteral("(none)"),
+                        i < names.size() ? names[i] : QStringLiteral("(none)"), writeAnew);
+    }
     return out;
 }
 
@@ -351,7 +363,15 @@ class TestRecord : public WindowTestCase {
         const Record record = readRecord(recordPath);
         QVERIFY2(!record.windows.empty(),
                  qPrintable(recordPath + " is missing: cmake --build build --target record"));
-        const QStringList diff = differencesFromRecord(record, recordNow(record));
+        const Record now = recordNow(record);
+        QStringList diff = differencesFromRecord(record, now);
+        if (diff.isEmpty()) {
+            QFile file(recordPath);
+            QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+            if (const QString layout = layoutDifference(QString::fromUtf8(file.readAll()), recordText(now));
+                !layout.isEmpty())
+                diff << layout;
+        }
         // Whole, in the failure's own text: QFAIL keeps every line, where
         // QVERIFY2 cuts its message short and a line printed beside it is
         // lost to -silent.
@@ -362,6 +382,31 @@ class TestRecord : public WindowTestCase {
                                             "commit the record):\n")
                                  .arg(diff.size()) +
                              diff.join('\n')));
+    }
+
+    // The record is written in one order and compared in it: a set's lines
+    // or the windows in another order fail, named, with the way to mend it.
+    void aRecordOutOfOrderIsNamed() {
+        Record record = readRecord(recordPath);
+        QVERIFY2(record.windows.count("frmfinale_antenna") && record.order.size() > 2, "frmfinale_antenna");
+        Set &set = record.windows["frmfinale_antenna"].sets.at(0);
+        QVERIFY2(set.shown.size() > 2, qPrintable(set.shown.join('\n')));
+        const QString shownNow = keysOf(set.shown);
+        set.shown.swapItemsAt(0, 1);
+        record.order.swapItemsAt(1, 2);
+        QStringList diff;
+        for (const QString &line : differencesFromRecord(record, recordNow(record, {"frmfinale_antenna"})))
+            if (line.startsWith(QLatin1String("frmfinale_antenna")) ||
+                line.startsWith(QLatin1String("windows:")))
+                diff << line;
+        QCOMPARE(diff,
+                 QStringList({QStringLiteral("frmfinale_antenna, set %1: its lines stand in another order "
+                                             "than the window shows them; the record has %2, the program "
+                                             "shows %3: %4")
+                                  .arg(set.name, keysOf(set.shown), shownNow, writeAnew),
+                              QStringLiteral("windows: the record gives window %1 where writing puts "
+                                             "window %2 (in the order of their names, each once): %3")
+                                  .arg(record.order[1], record.order[2], writeAnew)}));
     }
 
     // A field renamed under the record's steps is a difference of every set

@@ -1,6 +1,6 @@
 // WINDOWS.md, the index a maintainer looks a window up in: for every
-// registered window, the file that registers it, the test programs that name
-// it and the menu items that open it. The windows keep their historical
+// registered window, the file its code stands in, the test programs that
+// name it and the menu items that open it. The windows keep their historical
 // Italian class names while the files have English ones, so without the index
 // finding a window takes grep. This program works the index out from the
 // registry, the sources and the menu table and fails on every line the file
@@ -44,16 +44,47 @@ QStringList registeredIn(const QString &text) {
     return names;
 }
 
-// The source files under the program's folders, relative to the tree.
-QStringList programSources() {
+// The source files under the program's folders, relative to the tree:
+// its .cpp files, or its headers.
+QStringList programSources(const QString &pattern = QStringLiteral("*.cpp")) {
     QStringList found;
     for (const char *folder :
          {"app", "common", "coils", "filters", "lines", "antennas", "levels", "reference", "active"}) {
-        QDirIterator it(tree + "/" + folder, {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(tree + "/" + folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             found << QDir(tree).relativeFilePath(it.next());
     }
     found.sort();
+    return found;
+}
+
+// Every source and header of the program, as the compiler reads it, by path.
+QMap<QString, QString> programTexts() {
+    QMap<QString, QString> texts;
+    for (const QString &file : programSources() + programSources(QStringLiteral("*.h")))
+        texts.insert(file, readSource(tree + "/" + file));
+    return texts;
+}
+
+// The files a window's code stands in: the .cpp that defines its class's
+// constructor, or, for a class its header defines whole (a variant of a
+// window its folder shares), the .cpp of that header's name. A folder's
+// registration may register a window another file defines, so the file that
+// registers it is no answer. One file, where the index is right.
+QStringList sourcesOfWindow(const QString &window, const QMap<QString, QString> &texts) {
+    const QString name = QRegularExpression::escape(window);
+    const QRegularExpression constructor("(?<!\\w)" + name + "::" + name + "\\s*\\(");
+    const QRegularExpression wholeClass("(?<!\\w)(?:class|struct)\\s+" + name + "(?=[\\s:{])[^;{]*\\{");
+    QStringList found;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        if (it.key().endsWith(QLatin1String(".cpp")) && constructor.match(it.value()).hasMatch())
+            found << it.key();
+    if (!found.isEmpty()) return found;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        if (it.key().endsWith(QLatin1String(".h")) && wholeClass.match(it.value()).hasMatch()) {
+            const QString beside = it.key().chopped(2) + ".cpp";
+            found << (texts.contains(beside) ? beside : it.key());
+        }
     return found;
 }
 
@@ -86,9 +117,7 @@ QString expectedIndex() {
     QStringList windows = FormRegistry::instance().names();
     windows.sort(Qt::CaseInsensitive);
 
-    QMap<QString, QStringList> registered; // by source file
-    for (const QString &file : programSources())
-        registered[file] = registeredIn(readSource(tree + "/" + file));
+    const QMap<QString, QString> texts = programTexts();
     QMap<QString, QString> tests;
     for (const QString &test : testPrograms())
         tests[test] = readSource(tree + "/tests/" + test + ".cpp");
@@ -96,23 +125,23 @@ QString expectedIndex() {
 
     QString text = QStringLiteral(
         "# The windows\n\n"
-        "Every window the program registers, with the file that registers it, the test programs that\n"
+        "Every window the program registers, with the file its code stands in, the test programs that\n"
         "name it and the menu items that open it (\"-\": it opens from another window). The programs\n"
         "that go over every window by themselves (`tst_sweep`, `tst_smallscreen`, `tst_unusableinput`,\n"
-        "`tst_record`, `tst_drawingcheck`) are not listed. Written by\n"
+        "`tst_record`, `tst_drawingcheck`, `tst_memory`) are not listed. Written by\n"
         "`cmake --build build --target index`; `tst_windowindex` fails when it is out of date.\n\n"
         "| window | source | tests | menu |\n"
         "|---|---|---|---|\n");
     for (const QString &window : windows) {
         QStringList where;
-        for (auto it = registered.cbegin(); it != registered.cend(); ++it)
-            if (it.value().contains(window)) where << "`" + it.key() + "`";
+        for (const QString &file : sourcesOfWindow(window, texts))
+            where << "`" + file + "`";
         const QString quoted = "\"" + window + "\"";
         QStringList named;
         for (auto it = tests.cbegin(); it != tests.cend(); ++it)
             if (it.value().contains(quoted) &&
                 !it.key().contains(QRegularExpression(
-                    "^tst_(sweep|smallscreen|unusableinput|record|drawingcheck|windowindex)$")))
+                    "^tst_(sweep|smallscreen|unusableinput|record|drawingcheck|memory|windowindex)$")))
                 named << "`" + it.key() + "`";
         text += QStringLiteral("| `%1` | %2 | %3 | %4 |\n")
                     .arg(window, cell(where), cell(named), cell(menus.value(window)));
@@ -143,18 +172,66 @@ class TestWindowIndex : public QObject {
                          differences.join('\n')));
     }
 
-    // Each window is registered by exactly one file, and the menu opens only
-    // registered windows: an index row with no source or two would mislead.
+    // The source is the file of the window's code, wherever its folder
+    // registers it.
+    void theSourceIsTheFileOfTheCode_data() {
+        QTest::addColumn<QStringList>("files"); // path, text, path, text ...
+        QTest::addColumn<QStringList>("sources");
+        const QString registration = QStringLiteral("void registerLevelWindows(FormRegistry &r) {\n"
+                                                    "    r.add<frmreszener>();\n}\n");
+        QTest::newRow("registered by the folder, defined beside it")
+            << QStringList{"levels/levels.cpp",
+                           registration,
+                           "levels/zener.h",
+                           "class frmreszener : public Form {\n    explicit frmreszener(State &state);\n};\n",
+                           "levels/zener.cpp",
+                           "frmreszener::frmreszener(State &state) : st(state) {}\n"}
+            << QStringList{"levels/zener.cpp"};
+        QTest::newRow("a class its header defines whole")
+            << QStringList{"levels/levels.cpp",
+                           registration,
+                           "levels/pads.h",
+                           "class frmreszener;\nclass frmreszener : public PadWindow {\n"
+                           "    explicit frmreszener(State &) : PadWindow(true) {}\n};\n",
+                           "levels/pads.cpp",
+                           "PadWindow::PadWindow(bool) {}\n"}
+            << QStringList{"levels/pads.cpp"};
+        QTest::newRow("no code found") << QStringList{"levels/levels.cpp", registration} << QStringList{};
+    }
+    void theSourceIsTheFileOfTheCode() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, sources);
+        QMap<QString, QString> texts;
+        for (qsizetype i = 0; i + 1 < files.size(); i += 2)
+            texts.insert(files[i], files[i + 1]);
+        QCOMPARE(sourcesOfWindow(QStringLiteral("frmreszener"), texts), sources);
+    }
+
+    // Each window's code stands in one file, which the index names, and it
+    // is registered by exactly one file; the menu opens only registered
+    // windows: an index row with no source or two would mislead.
     void everyWindowHasOneSource() {
         const QStringList windows = FormRegistry::instance().names();
+        const QMap<QString, QString> texts = programTexts();
         QMap<QString, int> count;
-        for (const QString &file : programSources())
-            for (const QString &name : registeredIn(readSource(tree + "/" + file)))
-                ++count[name];
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            if (it.key().endsWith(QLatin1String(".cpp")))
+                for (const QString &name : registeredIn(it.value()))
+                    ++count[name];
         QStringList faults;
-        for (const QString &window : windows)
+        for (const QString &window : windows) {
             if (count.value(window) != 1)
                 faults << QStringLiteral("%1 is registered in %2 files").arg(window).arg(count.value(window));
+            const QStringList sources = sourcesOfWindow(window, texts);
+            if (sources.size() != 1)
+                faults << QStringLiteral(
+                              "%1: its code stands in %2 files (%3), where the index names one: the "
+                              "constructor defined once in a .cpp, or the class whole in the "
+                              "header of its .cpp")
+                              .arg(window)
+                              .arg(sources.size())
+                              .arg(sources.isEmpty() ? QStringLiteral("none found") : sources.join(", "));
+        }
         for (const QString &window : menuPaths().keys())
             if (!windows.contains(window)) faults << window + " is in the menu but not registered";
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
