@@ -16,8 +16,10 @@ frmuniel::frmuniel(State &) {
 
     // An E lamination in the table's proportions: outer legs and winding
     // windows 0.2 A wide, the centre leg 0.4 A, the legs 0.6 A high on a
-    // yoke of 0.4 A, B = 1.2 A across.
+    // yoke of 0.4 A, B = 1.2 A across. The lamination and the table's rules
+    // are a picture.
     auto *drawing = new Schematic(this);
+    Schematic::Sketch picture(*drawing);
     drawing->pen(Colours::black).fill(QColor(200, 200, 200));
     constexpr int x0 = 840, top = 840, a = 2880;
     constexpr int leg = a / 5, centre = 2 * a / 5, gap = a / 5, width = 6 * a / 5, legH = 3 * a / 5;
@@ -468,8 +470,9 @@ frmimpedenzefiltro::frmimpedenzefiltro(State &) {
     };
     declareResults(resultRows);
 
-    // An I piece resting above an E piece, seen in perspective.
+    // An I piece resting above an E piece, seen in perspective: a picture of the core.
     auto *drawing = new Schematic(this);
+    Schematic::Sketch core(*drawing);
     const QColor face(150, 150, 170), side(110, 110, 130), top(190, 190, 210);
     constexpr int x = 5760, y = 480, w = 3000, depth = 360;
     auto block = [&](int left, int topY, int width, int height) {

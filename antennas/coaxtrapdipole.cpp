@@ -66,13 +66,23 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     auto *trap = new Schematic(Picture1, QStringLiteral("Picture1Schematic"));
     constexpr int formerLeft = 960, formerRight = 3720, leadY = 600, armOuter = 600, armA = 4680;
     trap->pen(Colours::black).fill(Colours::lightGrey).rect(formerLeft, 300, formerRight - formerLeft, 600);
-    trap->fill(QColor()).pen(Colours::darkGreen, 3);
-    for (int k = 0; k < 6; ++k)
-        trap->line(1140 + k * 450, 240, 1380 + k * 450, 960);
+    {
+        Schematic::Sketch turns(*trap);
+        trap->fill(QColor()).pen(Colours::darkGreen, 3);
+        for (int k = 0; k < 6; ++k)
+            trap->line(1140 + k * 450, 240, 1380 + k * 450, 960);
+    }
     trap->pen(Colours::black, 4).line(120, leadY, armOuter, leadY).line(armA, leadY, 5295, leadY);
     trap->pen(Colours::black, 2)
         .line(armOuter, leadY, formerLeft, leadY)
         .line(formerRight, leadY, armA, leadY);
+    // The coax wound on its former is the trap; the dashed join below is
+    // made inside it, from one end of the cable to the other.
+    trap->part(Circuit::Kind::Coil, QStringLiteral("trap"),
+               {{QStringLiteral("centre conductor, outer end"), {formerLeft, leadY}},
+                {QStringLiteral("braid, inner end"), {formerRight, leadY}}});
+    trap->openEnd({120, leadY}, QStringLiteral("the arm goes on to its tip"))
+        .openEnd({5295, leadY}, QStringLiteral("arm A goes on to the feed point"));
     trap->pen(Colours::red).text(240, 60, QStringLiteral("verso l'esterno"), 7);
     trap->text(3960, 60, QStringLiteral("verso l'interno"), 7);
     trap->pen(Colours::black).text(180, 690, QStringLiteral("centrale"), 7);

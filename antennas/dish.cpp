@@ -74,8 +74,9 @@ frmfuoco::frmfuoco(State &) {
 
     // The dish in cross-section opening to the right, drawn as the parabola
     // whose focus is the one marked, its axis, and the focal distance from
-    // the dish's centre to the focus.
+    // the dish's centre to the focus: a picture, whose dish drawn solid is no lead.
     auto *drawing = new Schematic(this);
+    Schematic::Sketch section(*drawing);
     constexpr int vertexX = 4560, axisY = 2040, focusX = 6360, halfAperture = 1680, step = 120;
     const auto dishX = [](int dy) { return vertexX + dy * dy / (4 * (focusX - vertexX)); };
     drawing->pen(Colours::black, 4);

@@ -10,7 +10,9 @@ YagiWindow::YagiWindow(State &, const Layout &layout) : table(*layout.table), mo
     design(layout.caption, 10320, 6240);
     const int n = int(layout.elements.size());
 
-    // Elements on the boom, spaced as the beam is, seen from above.
+    // Elements on the boom, spaced as the beam is, seen from above: the
+    // beam's layout, a picture. Its feed is the gamma match's or the
+    // hairpin's, drawn in their windows.
     double total = 0;
     for (double f : table.spacingFractions)
         total += f;
@@ -19,6 +21,7 @@ YagiWindow::YagiWindow(State &, const Layout &layout) : table(*layout.table), mo
     for (double f : table.spacingFractions)
         xs.push_back(xs.back() + int(boomWidth * f / total));
     auto *drawing = new Schematic(this);
+    Schematic::Sketch beam(*drawing);
     drawing->pen(Colours::black, 3).line(boomLeft - 240, boomY, boomLeft + boomWidth + 240, boomY);
     drawing->pen(Colours::darkBlue, 5);
     for (int i = 0; i < n; ++i) {

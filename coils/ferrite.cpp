@@ -21,8 +21,10 @@ frmtrasferroxcube::frmtrasferroxcube(State &) {
                        "PRESUMIBILE  PERMEABILITA' MINIMA E MASSIMA"),
         {240, 120, 10095, 855}, Looks::prompt);
 
-    // The rod with the two windings over it.
+    // The rod with the two windings over it: where each goes, their turns
+    // seen on the rod; the leads are the builder's.
     auto *drawing = new Schematic(this);
+    Schematic::Sketch rod(*drawing);
     drawing->pen(QColor(96, 96, 96)).fill(QColor(160, 160, 160)).rect(720, 1200, 9135, 480).fill(QColor());
     drawing->pen(Colours::blue, 2);
     for (int x = 2040; x <= 4440; x += 240)

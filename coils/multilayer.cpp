@@ -22,6 +22,8 @@ namespace {
 // end view of the winding as a ring on its core; the labels carry the dimensions.
 void drawBobbin(Form *form) {
     auto *s = new Schematic(form);
+    // A picture: the extension lines drawn solid are no leads.
+    Schematic::Sketch section(*s);
     constexpr int axis = 2760;
     s->pen(CoilColours::darkGrey).fill(CoilColours::formerGrey).rect(7200, 2160, 2640, 1200);
     s->rect(7440, 1080, 120, 3360).rect(9480, 1080, 120, 3360);

@@ -290,8 +290,10 @@ frmmicrobobine::frmmicrobobine(State &) {
                                        QStringLiteral("COSTRUZIONE  BOBINE HF"), {240, 4380, 4920, 420});
 
     // Section of the coil: the turns cut on both sides, the diameter between
-    // their centres, and the gap between two turns at the top right.
+    // their centres, and the gap between two turns at the top right; the
+    // arrows pointing at the gap are drawn by hand.
     auto *drawing = new Schematic(this);
+    Schematic::Sketch section(*drawing);
     constexpr int left = 7440, right = 9840, first = 720, pitch = 420, radius = 150;
     constexpr int last = first + 5 * pitch;
     drawing->pen(Colours::copper, 2).fill(Colours::copper);

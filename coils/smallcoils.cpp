@@ -46,8 +46,10 @@ frmbobineuhf::frmbobineuhf(State &) {
     makeExitButton(this, QStringLiteral("cmdesci"), {2760, 3240, 2295, 495}, QStringLiteral("E S C I"));
     makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 9135, 375}, Looks::result);
 
-    // Ground plane, and the conductor above it bent down to the plane at its right end.
+    // Ground plane, and the conductor above it bent down to the plane at its
+    // right end: the part's shape and its two dimensions, a picture.
     auto *drawing = new Schematic(this);
+    Schematic::Sketch shape(*drawing);
     drawing->pen(Colours::black, 4).line(5520, 3300, 9360, 3300);
     drawing->pen(CoilColours::orange, 6).line(6000, 1920, 8520, 1920).arc(8280, 1920, 480, 480, 90, -90);
     drawing->line(8760, 2160, 8760, 3270);
@@ -121,6 +123,8 @@ frmbobinepiatte::frmbobinepiatte(State &) {
     // A square spiral of four turns; the band of tracks is a third of the outer side.
     constexpr int left = 6240, top = 1560, right = 10440, bottom = 5760, pitch = 350, turnsDrawn = 4;
     auto *drawing = new Schematic(this);
+    // The track's shape and its dimensions, a picture of the coil itself.
+    Schematic::Sketch track(*drawing);
     drawing->pen(CoilColours::brown, 10);
     int x = left, y = top;
     for (int i = 0; i < turnsDrawn; ++i) {

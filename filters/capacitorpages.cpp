@@ -32,9 +32,11 @@ frmcoefftermicocondensatori::frmcoefftermicocondensatori(State &) {
                   {coeffLeft, y, 1575, 255}, coefficient);
     }
 
-    // The table's frame, the line under the heading and the one between the columns.
+    // The table's frame, the line under the heading and the one between the
+    // columns: rules, not leads.
     constexpr int left = 360, right = 4440, bottom = top + 13 * rowHeight - 120;
     auto *drawing = new Schematic(this);
+    Schematic::Sketch rules(*drawing);
     drawing->pen(Colours::black).rect(left, top - 120, right - left, bottom - top + 120);
     drawing->line(left, top + rowHeight - 120, right, top + rowHeight - 120);
     drawing->line(2400, top - 120, 2400, bottom);

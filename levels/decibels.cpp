@@ -83,6 +83,8 @@ frmdB::frmdB(State &state) : st(state) {
     auto *panel = new Schematic(this);
     // The window opens at its normal size: the panel covers the enlarged one.
     panel->setGeometry(twips(0, 0, Width - FrameWidth, ExampleHeight - FrameHeight));
+    // The example's frame and its rules, a picture.
+    Schematic::Sketch frame(*panel);
     panel->pen(Colours::navy, 2).rect(120, 4560, 7560, 1680);
     panel->pen(Colours::navy).line(120, 4920, 7680, 4920).line(120, 5640, 7680, 5640);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  Facciamo un esempio "),

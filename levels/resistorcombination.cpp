@@ -27,6 +27,8 @@ void drawColourCode(QWidget *picture) {
     };
     const QColor gold(212, 175, 55);
     auto *chart = new Schematic(picture, QStringLiteral("ColourCode"));
+    // A chart: the resistor's wires stand for its look, not for a circuit.
+    Schematic::Sketch chartOnly(*chart);
     chart->pen(Colours::black)
         .fill(Colours::white)
         .rect(0, 0, picture->width() * TwipsPerPixel - 15, picture->height() * TwipsPerPixel - 15);

@@ -35,6 +35,7 @@ void buildScale(Form *form, const SMeterScale &scale, const QString &note1, cons
     // The grid's rules, under the labels: each column's cells start at its
     // left edge, and the rules stand midway in the gaps between the columns.
     auto *grid = new Schematic(form);
+    Schematic::Sketch rules(*grid);
     const int gap = columnLeft[1] - columnLeft[0] - CellWidth;
     const int left = columnLeft[0] - gap / 2, right = columnLeft[3] + CellWidth + gap / 2;
     const int bottom = GridTop + 14 * RowStep;

@@ -149,8 +149,10 @@ frmlineaunifilare::frmlineaunifilare(State &) {
     makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 3360, 8640, 300}, Looks::result);
     makeLabel(this, QStringLiteral("lblind"), QString(), {240, 3840, 8640, 300}, Looks::result);
 
-    // The wire on its poles above the earth, with its height.
+    // The wire on its poles above the earth, with its height: the geometry
+    // the formula is for, a picture.
     auto *drawing = new Schematic(this);
+    Schematic::Sketch geometry(*drawing);
     drawing->pen(Colours::copper, 3).line(5760, 840, 8760, 840);
     drawing->pen(Colours::black, 2).line(5760, 840, 5760, 2760).line(8760, 840, 8760, 2760);
     earth(drawing, 5520, 9000, 2760);
@@ -203,7 +205,9 @@ frmfiloverticale::frmfiloverticale(State &) {
     makeLabel(this, QStringLiteral("lblc"), QString(), {240, 3420, 7920, 300}, Looks::result);
     makeCallSign(this, QStringLiteral("Label2"), {240, 4320, 1095, 255}, Looks::title);
 
+    // The conductor standing over the earth, with its length: a picture.
     auto *drawing = new Schematic(this);
+    Schematic::Sketch geometry(*drawing);
     drawing->pen(Colours::copper, 4).line(6960, 360, 6960, 2880);
     earth(drawing, 6120, 7800, 3060);
     drawing->pen(Colours::black).dimension(7320, 360, 7320, 2880);
@@ -256,8 +260,9 @@ frmlineabifilare::frmlineabifilare(State &) {
     resultLine("lblc", 2);
     resultLine("lblind", 3);
 
-    // The two wires end-on above the earth, their spacing and height.
+    // The two wires end-on above the earth, their spacing and height: a picture.
     auto *drawing = new Schematic(this);
+    Schematic::Sketch geometry(*drawing);
     drawing->pen(Colours::black)
         .fill(Colours::copper)
         .circle(6240, 840, 90)

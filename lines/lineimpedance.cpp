@@ -60,6 +60,8 @@ void LineImpedanceWindow::cmdcalcola_Click() {
 
 void LineImpedanceWindow::drawSection(Section section) {
     auto *s = new Schematic(this);
+    // The line's section is a picture: a plane or a strip seen end-on is no lead.
+    Schematic::Sketch picture(*s);
     const Look letter{.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter};
     const auto tag = [this, &letter](const char *name, const char *text, int x, int y) {
         makeLabel(this, QLatin1String(name), QLatin1String(text), {x - 360, y - 128, 720, 255}, letter);

@@ -31,6 +31,11 @@
 //     it, say), is left alone.
 // An end the drawing declares open (Schematic::openEnd) passes and is listed
 // with its reason. An outline is no conductor and no DC path.
+// A drawing that records leads but declares no part and no open end is told
+// as such and nothing more ("nothing declared"): its leads are the wiring of
+// a circuit the check cannot read, or the strokes of a picture that belong
+// in a Sketch; either way the drawing must say which. One with no lead at
+// all (a picture, its strokes in a Sketch) has nothing to check.
 #include "common/schematic.h"
 
 #include <QLineF>
@@ -114,6 +119,16 @@ struct Checked {
 
 inline Checked check(const Circuit &c) {
     Checked out;
+    if (!c.leads.empty() && c.parts.empty() && c.openEnds.empty()) {
+        out.findings.push_back(
+            {QStringLiteral("nothing declared"), c.leads.front().points.front(),
+             (c.leads.size() == 1 ? QStringLiteral("a lead")
+                                  : QStringLiteral("%1 leads").arg(c.leads.size())) +
+                 QStringLiteral(" and no part or open end declared: declare the drawing's parts "
+                                "(Schematic::part) and open ends (Schematic::openEnd), or draw a picture's "
+                                "strokes inside a Schematic::Sketch")});
+        return out;
+    }
     const auto &leads = c.leads;
     const auto &parts = c.parts;
     auto declaredAt = [&](QPoint p) -> const Circuit::OpenEnd * {

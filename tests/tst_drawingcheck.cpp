@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTextStream>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -64,7 +65,7 @@ void runSteps(QWidget *w, const QStringList &steps) {
 
 // The findings of every drawing the window shows, each "kind at x,y: what".
 struct WindowFindings {
-    QStringList findings, declared, sketches;
+    QStringList findings, declared, pictures;
 };
 WindowFindings checkDrawingsOf(Form *f) {
     WindowFindings out;
@@ -75,14 +76,14 @@ WindowFindings checkDrawingsOf(Form *f) {
         const QString prefix = d->objectName() == QLatin1String("Schematic")
                                    ? QString()
                                    : d->objectName() + QStringLiteral(": ");
-        // A drawing with no part and nothing declared is a sketch (the section
-        // of a coil, the wires of an aerial): nothing in it is a circuit to
-        // check. Declaring an open end makes a drawing of bare wires a circuit.
-        if (d->circuit().parts.empty() && d->circuit().openEnds.empty()) {
-            if (!d->circuit().leads.empty()) out.sketches << prefix + QStringLiteral("a sketch, no part");
-            continue;
-        }
-        const erc::Checked c = erc::check(d->circuit());
+        // Every drawing goes through the check, which tells leads that
+        // declare nothing. One that records nothing electrical is a picture
+        // (the section of a coil, a scale, a table's frame, its strokes in a
+        // Sketch), listed as such.
+        const Circuit &circuit = d->circuit();
+        if (circuit.leads.empty() && circuit.parts.empty() && circuit.openEnds.empty())
+            out.pictures << prefix + QStringLiteral("a picture, no lead");
+        const erc::Checked c = erc::check(circuit);
         for (const erc::Finding &finding : c.findings)
             out.findings << prefix + finding.text();
         for (const Circuit::OpenEnd &o : c.declared)
@@ -226,6 +227,18 @@ class TestDrawingCheck : public WindowTestCase {
                 .line(2000, 2400, 3000, 2400)
                 .openEnd({3000, 2400}, QStringLiteral("an open stub"));
         }) << QStringList();
+        // Strokes that declare nothing are the wiring of a circuit the check
+        // cannot read, or a picture: the drawing must say which.
+        const auto feed = [](bool sketched) {
+            return Draw([sketched](Schematic &d) {
+                std::optional<Schematic::Sketch> picture;
+                if (sketched) picture.emplace(d);
+                d.line(1000, 1000, 3000, 1000).line(2000, 1000, 2000, 2000).rect(1800, 2000, 400, 400);
+            });
+        };
+        QTest::newRow("leads with nothing declared")
+            << feed(false) << QStringList{QStringLiteral("nothing declared")};
+        QTest::newRow("the same strokes as a picture pass") << feed(true) << QStringList();
         QTest::newRow("a sketch is no lead") << Draw([=](Schematic &d) {
             divider(d);
             Schematic::Sketch sketch(d);
@@ -353,7 +366,7 @@ class TestDrawingCheck : public WindowTestCase {
             QVERIFY(f);
             const WindowFindings w = checkDrawingsOf(f);
             found << w.findings;
-            declared << w.declared << w.sketches;
+            declared << w.declared << w.pictures;
         }
         found.removeDuplicates();
         declared.removeDuplicates();
