@@ -9,10 +9,7 @@
 #include "testprogram.h"
 #include "windowtestcase.h"
 
-#include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
-#include <QTextStream>
 #include <map>
 #include <optional>
 
@@ -24,43 +21,11 @@ using Kind = Circuit::Kind;
 // set whose name starts with "worked".
 std::map<QString, std::vector<QStringList>> workedSets() {
     std::map<QString, std::vector<QStringList>> sets;
-    QFile file(QStringLiteral(BT_SOURCE_DIR "/tests/windows.record"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return sets;
-    QTextStream in(&file);
-    QString window;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(QLatin1String("window "))) {
-            window = line.mid(7).trimmed();
-        } else if (!window.isEmpty() && line.startsWith(QLatin1String("set worked"))) {
-            QStringList steps;
-            for (const QString &step :
-                 line.mid(line.indexOf(QLatin1Char(':')) + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-                steps << step.trimmed();
-            sets[window].push_back(steps);
-        }
-    }
+    for (const RecordedWindow &window :
+         readRecordFile(QStringLiteral(BT_SOURCE_DIR "/tests/windows.record")).windows)
+        for (const RecordedSet &set : window.sets)
+            if (set.name.startsWith(QLatin1String("worked"))) sets[window.name].push_back(set.steps);
     return sets;
-}
-
-// The steps of a set as a user takes them; the record's program judges the
-// texts, this one only the drawings they leave.
-void runSteps(QWidget *w, const QStringList &steps) {
-    for (const QString &step : steps) {
-        if (step.contains(QLatin1Char('#'))) {
-            if (auto *list = w->findChild<QComboBox *>(step.section(QLatin1Char('#'), 0, 0))) {
-                list->setCurrentIndex(step.section(QLatin1Char('#'), 1).toInt() - 1);
-                QTest::keyClick(list, Qt::Key_Down);
-            }
-        } else if (step.startsWith(QLatin1Char('@'))) {
-            if (auto *c = w->findChild<QWidget *>(step.mid(1))) c->setFocus();
-        } else if (step.contains(QLatin1Char('='))) {
-            if (auto *e = w->findChild<QLineEdit *>(step.section(QLatin1Char('='), 0, 0)))
-                e->setText(step.section(QLatin1Char('='), 1));
-        } else if (auto *b = w->findChild<QAbstractButton *>(step)) {
-            b->click();
-        }
-    }
 }
 
 // The findings of every drawing the window shows, each "kind at x,y: what".
@@ -361,7 +326,9 @@ class TestDrawingCheck : public WindowTestCase {
             FormRegistry::instance().resetState(window);
             Form *f = reopen(window);
             QVERIFY2(f, qPrintable(window + QStringLiteral(" does not open")));
-            runSteps(f, set);
+            // The record's program judges the texts, this one only the
+            // drawings they leave.
+            replaySteps(f, set);
             f = FormRegistry::instance().openInstance(window);
             QVERIFY(f);
             const WindowFindings w = checkDrawingsOf(f);

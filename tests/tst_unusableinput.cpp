@@ -6,13 +6,10 @@
 #include "testprogram.h"
 #include "windowtestcase.h"
 
-#include <QComboBox>
-#include <QFile>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTextStream>
 #include <QtTest>
 #include <algorithm>
 #include <climits>
@@ -445,26 +442,18 @@ QStringList coarseParts(Form *f) {
 }
 
 // Every input set the record keeps for a window, worked examples and scaled
-// designs alike: its name and its steps.
-std::vector<std::pair<QString, QStringList>> recordedSetsOf(const QString &window) {
-    std::vector<std::pair<QString, QStringList>> sets;
-    QFile file(QStringLiteral(BT_SOURCE_DIR "/tests/windows.record"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return sets;
-    QTextStream in(&file);
-    bool inWindow = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(QLatin1String("window ")))
-            inWindow = line.mid(7).trimmed() == window;
-        else if (inWindow && line.startsWith(QLatin1String("set "))) {
-            const qsizetype colon = line.indexOf(QLatin1Char(':'));
-            QStringList steps;
-            for (const QString &step : line.mid(colon + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-                steps << step.trimmed();
-            sets.emplace_back(line.mid(4, colon - 4), steps);
-        }
-    }
-    return sets;
+// designs alike, read once.
+const std::vector<RecordedSet> &recordedSetsOf(const QString &window) {
+    static const auto byWindow = [] {
+        std::map<QString, std::vector<RecordedSet>> out;
+        for (RecordedWindow &w :
+             readRecordFile(QStringLiteral(BT_SOURCE_DIR "/tests/windows.record")).windows)
+            out[w.name] = std::move(w.sets);
+        return out;
+    }();
+    static const std::vector<RecordedSet> none;
+    const auto it = byWindow.find(window);
+    return it == byWindow.end() ? none : it->second;
 }
 // ---- end of the designed inductances and capacitances --------------------
 
@@ -739,15 +728,15 @@ class TestUnusableInput : public WindowTestCase {
         alerts.clear();
         Form *opened = reopen(window);
         QStringList faults = coarseDeclarations(opened);
-        const auto sets = recordedSetsOf(window);
+        const auto &sets = recordedSetsOf(window);
         if (opened->resultTable() && sets.empty()) faults << window + ": no set in the record";
-        for (const auto &[name, steps] : sets) {
+        for (const RecordedSet &set : sets) {
             Form *f = reopen(window);
-            takeSteps(f, steps);
+            takeSteps(f, set.steps);
             f = FormRegistry::instance().openInstance(window);
             if (!f) continue;
             for (const QString &fault : coarseParts(f))
-                faults << fault + QStringLiteral(" (set %1)").arg(name);
+                faults << fault + QStringLiteral(" (set %1)").arg(set.name);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
