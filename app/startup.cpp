@@ -8,13 +8,17 @@
 #include <malloc.h>
 
 namespace {
-// A maximised page's backing store is some 8 MB. glibc hands a block that
-// large out as fresh pages mapped for it and gives them back when the window
-// closes, so each opening paid a page fault for every 4 KB it painted: up to
-// 12 ms of the kernel's time, more than the painting itself. Served from the
-// heap and kept there once freed, the next large window reuses the same
-// pages. What is kept is bounded: at most 64 MB lie free before the heap is
-// trimmed.
+// A maximised page's backing store is 8 MB on a 1920 x 1080 screen, taken from
+// the heap where the platform keeps it in the program's own memory (offscreen
+// does; X11 shares the store with its server). Left alone, glibc maps a block
+// of 128 KB or more on pages of its own and unmaps them when it is freed
+// (after the first, it raises that limit to the freed block's size and trims
+// the heap's free top beyond twice that), so such a store came on fresh pages
+// more than once a run: 1,300 to 2,000 page faults, a frame of 20 to 210 ms
+// where a page that reuses its memory takes 2 ms. Blocks under 32 MB come from
+// the heap, which keeps up to 64 MB free before giving any back, so a large
+// page reuses the pages the one before it freed (README, "Benchmark", gives
+// what it saves).
 void keepLargeBlocksForReuse() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);

@@ -5,8 +5,10 @@
 // program by its path, which a desktop session's PATH need not hold, and the
 // program starts from it and shows its main window; the window icon has the
 // installed icon's sizes and pixels; the Debian package passes lintian with
-// no error (where lintian is installed); and the README's line removes the
-// installed copy.
+// no error (where lintian is installed); a build of the program alone, as
+// ./run makes it, makes every file the install and the package take; and
+// the README's line removes the installed copy, leaving nothing named after
+// the program.
 #include "app/pictures.h"
 #include "testprogram.h"
 #include <QCoreApplication>
@@ -18,6 +20,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -128,6 +132,72 @@ class TestInstall : public QObject {
                          head.mid(4, 4) == QByteArray(4, 0),
                      "a name or a time in the gzip header");
         }
+    }
+
+    // ./run builds the target bancotecnico alone, and the README's install
+    // and cpack follow it as they follow ./test. Building that target afresh
+    // here would compile the program a second time; ninja's graph of it says
+    // what such a build makes: every file of the build folder that the
+    // install takes (cpack runs the same install) and that the build makes
+    // must lie in it. A file the build does not make was written by the
+    // configure, which ./run runs too.
+    void aBuildOfTheProgramAloneMakesWhatTheInstallTakes() {
+        const QString build = QCoreApplication::applicationDirPath();
+        QFile cache(build + QStringLiteral("/CMakeCache.txt"));
+        QVERIFY(cache.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString generator, ninja;
+        for (const QString &line : QString::fromUtf8(cache.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("CMAKE_GENERATOR:")))
+                generator = line.section(QLatin1Char('='), 1);
+            if (line.startsWith(QLatin1String("CMAKE_MAKE_PROGRAM:")))
+                ninja = line.section(QLatin1Char('='), 1);
+        }
+        if (generator != QLatin1String("Ninja"))
+            QSKIP("the build folder is not Ninja's, whose graph this reads");
+
+        QFile script(build + QStringLiteral("/cmake_install.cmake"));
+        QVERIFY(script.open(QIODevice::ReadOnly | QIODevice::Text));
+        static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+        QStringList taken;
+        for (const QString &line : QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'))) {
+            const qsizetype files = line.indexOf(QLatin1String(" FILES "));
+            if (!line.trimmed().startsWith(QLatin1String("file(INSTALL ")) || files < 0) continue;
+            for (auto it = quoted.globalMatch(line.mid(files)); it.hasNext();) {
+                const QString path = it.next().captured(1);
+                if (path.startsWith(build + QLatin1Char('/'))) taken << path.mid(build.size() + 1);
+            }
+        }
+        QVERIFY2(taken.contains(QLatin1String("bancotecnico")),
+                 qPrintable("cmake_install.cmake names no program to install: " +
+                            taken.join(QLatin1String(", "))));
+
+        const auto nodes = [&](const QStringList &arguments, const QRegularExpression &form) {
+            const InstallRun run = runToEnd(ninja, QStringList{"-C", build, "-t"} + arguments);
+            QSet<QString> found;
+            for (const QString &line : run.said.split(QLatin1Char('\n'))) {
+                const auto match = form.match(line);
+                // Ninja names a file of the build folder with its path or without.
+                if (match.hasMatch()) found << QDir(build).relativeFilePath(match.captured(1));
+            }
+            return std::pair{run, found};
+        };
+        const auto [graph, ofTheProgram] =
+            nodes({"graph", "bancotecnico"}, QRegularExpression(QStringLiteral("\\[label=\"([^\"]+)\"\\]$")));
+        QVERIFY2(graph.ok, qPrintable(graph.said.left(2000)));
+        const auto [targets, ofTheBuild] =
+            nodes({"targets", "all"}, QRegularExpression(QStringLiteral("^(.+): \\w+$")));
+        QVERIFY2(targets.ok, qPrintable(targets.said.left(2000)));
+        QVERIFY(ofTheProgram.contains(QStringLiteral("bancotecnico")));
+
+        QStringList missing;
+        for (const QString &file : taken)
+            if (ofTheBuild.contains(file) && !ofTheProgram.contains(file)) missing << file;
+        QVERIFY2(
+            missing.isEmpty(),
+            qPrintable(QStringLiteral("a build of the target bancotecnico alone (./run) does not make %1, "
+                                      "which the install and cpack take: make the target depend on what "
+                                      "makes it (add_dependencies in CMakeLists.txt)")
+                           .arg(missing.join(QLatin1String(", ")))));
     }
 
     void entryIsValid() {
@@ -264,7 +334,8 @@ class TestInstall : public QObject {
 
     // Last, as it takes away what the others look at: the README's line
     // removes every file the install put in place, whatever the build
-    // folder's install_manifest.txt holds since.
+    // folder's install_manifest.txt holds since, and the folders the install
+    // made for the program alone.
     void theReadmesLineRemovesTheCopy() {
         QFile readme(QStringLiteral(BT_SOURCE_DIR "/README.md"));
         QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -277,12 +348,17 @@ class TestInstall : public QObject {
         QFile::remove(QCoreApplication::applicationDirPath() + "/install_manifest.txt");
         const InstallRun remove = runToEnd(QStringLiteral("/bin/sh"), {"-c", line});
         QVERIFY2(remove.ok, qPrintable(line + ": " + remove.said));
+        // The shared folders (share/icons/hicolor/48x48/apps ...) may stay.
         QStringList left;
-        for (QDirIterator it(prefix.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-             it.hasNext();)
-            left << it.next();
+        for (QDirIterator it(prefix.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QFileInfo entry(it.next());
+            if (!entry.isDir() ||
+                entry.fileName().contains(QLatin1String("bancotecnico"), Qt::CaseInsensitive))
+                left << entry.filePath();
+        }
         QVERIFY2(left.isEmpty(), qPrintable(line + " left " + left.join(QLatin1String(", "))));
-        QVERIFY(!QFileInfo::exists(prefix.filePath(QStringLiteral("share/bancotecnico"))));
     }
 };
 
