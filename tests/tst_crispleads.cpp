@@ -17,6 +17,9 @@
 
 namespace {
 
+// The scales a screen may draw at: 100, 125, 150 and 200 %.
+constexpr double Scales[] = {1.0, 1.25, 1.5, 2.0};
+
 int devicePixel(int twips, double scale) {
     return int(std::floor(twips * scale / TwipsPerPixel));
 }
@@ -55,6 +58,13 @@ int expectedWidth(int penPixels, double scale) {
 }
 
 // How dark a pixel is on a white ground: 0 blank, 255 full black.
+// The data column of a test that looks at every scale a screen may have.
+void everyScale() {
+    QTest::addColumn<double>("scale");
+    for (const double scale : Scales)
+        QTest::newRow(QByteArray::number(qRound(scale * 100)) + " %") << scale;
+}
+
 int darkness(const QImage &ink, int x, int y) {
     return 255 - qGray(ink.pixel(x, y));
 }
@@ -152,7 +162,7 @@ class TestCrispLeads : public WindowTestCase {
         QTest::addColumn<QColor>("pen");
         QTest::addColumn<int>("penPixels");
         QTest::addColumn<double>("scale");
-        for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+        for (const double scale : Scales) {
             const QByteArray at = " at " + QByteArray::number(qRound(scale * 100)) + " %";
             // Across the lower arm, from a lead into the resistor's own lead.
             QTest::newRow("lead across" + at)
@@ -188,11 +198,7 @@ class TestCrispLeads : public WindowTestCase {
 
     // Where the upper arm of the RLR drawing turns down, at each scale: the
     // corner is a whole square of ink, and nothing stands beyond it.
-    void cornersMeetSquare_data() {
-        QTest::addColumn<double>("scale");
-        for (const double scale : {1.0, 1.25, 1.5, 2.0})
-            QTest::newRow(QByteArray::number(qRound(scale * 100)) + " %") << scale;
-    }
+    void cornersMeetSquare_data() { everyScale(); }
     void cornersMeetSquare() {
         QFETCH(double, scale);
         const QImage ink = screen::drawingsAlone(openForm<Form>("frmRLR"), Qt::white, scale);
@@ -216,11 +222,7 @@ class TestCrispLeads : public WindowTestCase {
 
     // A diode's triangle: where its diagonals meet the straight back bar,
     // nothing stands out beyond the bar's band, above, below or behind it.
-    void diagonalsEndWithinTheirCorner_data() {
-        QTest::addColumn<double>("scale");
-        for (const double scale : {1.0, 1.25, 1.5, 2.0})
-            QTest::newRow(QByteArray::number(qRound(scale * 100)) + " %") << scale;
-    }
+    void diagonalsEndWithinTheirCorner_data() { everyScale(); }
     void diagonalsEndWithinTheirCorner() {
         QFETCH(double, scale);
         QWidget page;
@@ -253,11 +255,7 @@ class TestCrispLeads : public WindowTestCase {
     // A line or a polyline of no length, with a pen of any width, paints
     // nothing at any scale: its square cap alone would be a stray speck (it
     // stood beside the L networks' input terminals).
-    void strokesOfNoLengthPaintNothing_data() {
-        QTest::addColumn<double>("scale");
-        for (const double scale : {1.0, 1.25, 1.5, 2.0})
-            QTest::newRow(QByteArray::number(qRound(scale * 100)) + " %") << scale;
-    }
+    void strokesOfNoLengthPaintNothing_data() { everyScale(); }
     void strokesOfNoLengthPaintNothing() {
         QFETCH(double, scale);
         QWidget page;
@@ -293,7 +291,7 @@ class TestCrispLeads : public WindowTestCase {
             {"the feed bar on a loop drawn as a box", "frmhentenna", {1560, 4080}},
         };
         for (const auto &j : joints)
-            for (const double scale : {1.0, 1.25, 1.5, 2.0})
+            for (const double scale : Scales)
                 QTest::newRow(qPrintable(
                     QStringLiteral("%1 at %2 %").arg(QLatin1String(j.what)).arg(qRound(scale * 100))))
                     << QString::fromLatin1(j.window) << j.joint << scale;
