@@ -47,9 +47,6 @@ struct Record {
     std::map<QString, WindowRecord> windows;
     // The topic menu in display order: depth, name, caption, window, mode.
     QStringList menu;
-    // The windows in the order the file gives them, where it was read from
-    // one: writing puts them in the order of their names.
-    QStringList order;
 };
 
 const char *const header = "# What every window shows, written by `cmake --build build --target record`\n"
@@ -87,7 +84,6 @@ Record readRecord(const QString &path) {
         WindowRecord &window = record.windows[read.name];
         window.controls = read.controls;
         window.sets.insert(window.sets.end(), read.sets.begin(), read.sets.end());
-        record.order << read.name;
     }
     return record;
 }
@@ -247,14 +243,6 @@ Record recordNow(const Record &kept, const QStringList &only = {}) {
 
 const QString writeAnew = QStringLiteral("write the record anew with cmake --build build --target record");
 
-// The keys of a set's lines, as they stand: "lbljaf, lblq, message".
-QString keysOf(const QStringList &shown) {
-    QStringList keys;
-    for (const QString &line : shown)
-        keys << line.section(QLatin1Char(':'), 0, 0);
-    return keys.join(QStringLiteral(", "));
-}
-
 // Where the record's text parts from the text writing gives it, once the
 // two hold the same lines in the same order: a blank, a line's spacing, the
 // header. Nothing where they agree.
@@ -309,44 +297,18 @@ QStringList differencesFromRecord(const Record &record, const Record &now) {
                 out << QStringLiteral("%1: no control %2 any more").arg(name, c);
         for (const QString &c : window.controls)
             if (!was.controls.contains(c)) out << QStringLiteral("%1: a new control %2").arg(name, c);
-        if (was.controls != window.controls &&
-            QSet<QString>(was.controls.begin(), was.controls.end()) ==
-                QSet<QString>(window.controls.begin(), window.controls.end()))
-            out << QStringLiteral("%1: its controls stand in another order than writing puts them (by "
-                                  "name): %2")
-                       .arg(name, writeAnew);
         for (size_t i = 0; i < was.sets.size() && i < window.sets.size(); ++i) {
             const Set &a = was.sets[i], &b = window.sets[i];
-            const qsizetype before = out.size();
             for (const QString &line : a.shown)
                 if (!b.shown.contains(line))
                     out << QStringLiteral("%1, set %2: the record shows  %3").arg(name, a.name, line);
             for (const QString &line : b.shown)
                 if (!a.shown.contains(line))
                     out << QStringLiteral("%1, set %2: the program shows %3").arg(name, b.name, line);
-            // The same lines, in another order or number: the record is
-            // written in the window's order, and compared in it.
-            if (out.size() == before && a.shown != b.shown)
-                out << QStringLiteral("%1, set %2: its lines stand in another order than the window shows "
-                                      "them; the record has %3, the program shows %4: %5")
-                           .arg(name, a.name, keysOf(a.shown), keysOf(b.shown), writeAnew);
         }
     }
     for (const auto &[name, window] : record.windows)
         if (!now.windows.count(name)) out << name + ": in the record, but no window is registered so";
-    // Writing puts the windows in the order of their names, each once.
-    QStringList names;
-    for (const auto &[name, window] : record.windows)
-        names << name;
-    if (!record.order.isEmpty() && record.order != names) {
-        qsizetype i = 0;
-        while (i < names.size() && i < record.order.size() && record.order[i] == names[i])
-            ++i;
-        out << QStringLiteral("windows: the record gives window %1 where writing puts window %2 (in the "
-                              "order of their names, each once): %3")
-                   .arg(i < record.order.size() ? record.order[i] : QStringLiteral("(none)"),
-                        i < names.size() ? names[i] : QStringLiteral("(none)"), writeAnew);
-    }
     return out;
 }
 
@@ -384,29 +346,23 @@ class TestRecord : public WindowTestCase {
                              diff.join('\n')));
     }
 
-    // The record is written in one order and compared in it: a set's lines
-    // or the windows in another order fail, named, with the way to mend it.
+    // The record is written in one order and compared in it, its text
+    // whole once its lines agree: a set's lines in another order fail, named
+    // by the record's line and window, with the way to mend it.
     void aRecordOutOfOrderIsNamed() {
-        Record record = readRecord(recordPath);
-        QVERIFY2(record.windows.count("frmfinale_antenna") && record.order.size() > 2, "frmfinale_antenna");
-        Set &set = record.windows["frmfinale_antenna"].sets.at(0);
-        QVERIFY2(set.shown.size() > 2, qPrintable(set.shown.join('\n')));
-        const QString shownNow = keysOf(set.shown);
-        set.shown.swapItemsAt(0, 1);
-        record.order.swapItemsAt(1, 2);
-        QStringList diff;
-        for (const QString &line : differencesFromRecord(record, recordNow(record, {"frmfinale_antenna"})))
-            if (line.startsWith(QLatin1String("frmfinale_antenna")) ||
-                line.startsWith(QLatin1String("windows:")))
-                diff << line;
-        QCOMPARE(diff,
-                 QStringList({QStringLiteral("frmfinale_antenna, set %1: its lines stand in another order "
-                                             "than the window shows them; the record has %2, the program "
-                                             "shows %3: %4")
-                                  .arg(set.name, keysOf(set.shown), shownNow, writeAnew),
-                              QStringLiteral("windows: the record gives window %1 where writing puts "
-                                             "window %2 (in the order of their names, each once): %3")
-                                  .arg(record.order[1], record.order[2], writeAnew)}));
+        const QString written = recordText(readRecord(recordPath));
+        QStringList lines = written.split('\n');
+        qsizetype set = lines.indexOf(QStringLiteral("window frmfinale_antenna"));
+        QVERIFY2(set >= 0, "frmfinale_antenna");
+        while (set + 2 < lines.size() && !lines[set].startsWith(QLatin1String("set ")))
+            ++set;
+        QVERIFY2(lines[set + 2].startsWith(QLatin1String("  ")), qPrintable(lines[set]));
+        lines.swapItemsAt(set + 1, set + 2);
+        QCOMPARE(layoutDifference(lines.join('\n'), written),
+                 QStringLiteral("tests/windows.record:%1 (window frmfinale_antenna) reads \"%2\" where "
+                                "writing puts \"%3\": %4")
+                     .arg(set + 2)
+                     .arg(lines[set + 1], lines[set + 2], writeAnew));
     }
 
     // A field renamed under the record's steps is a difference of every set
