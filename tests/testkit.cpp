@@ -493,6 +493,19 @@ RecordFile readRecordFile(const QString &path) {
     return record;
 }
 
+const std::vector<RecordedSet> &recordedSetsOf(const QString &window) {
+    static const auto byWindow = [] {
+        std::map<QString, std::vector<RecordedSet>> out;
+        for (RecordedWindow &w :
+             readRecordFile(QStringLiteral(BT_SOURCE_DIR "/tests/windows.record")).windows)
+            out[w.name] = std::move(w.sets);
+        return out;
+    }();
+    static const std::vector<RecordedSet> none;
+    const auto it = byWindow.find(window);
+    return it == byWindow.end() ? none : it->second;
+}
+
 QStringList replaySteps(QWidget *w, const QStringList &steps, Typing typing) {
     QStringList missing;
     for (const QString &step : steps) {

@@ -253,6 +253,9 @@ struct RecordFile {
     std::vector<RecordedWindow> windows;
 };
 RecordFile readRecordFile(const QString &path);
+// The input sets tests/windows.record keeps for a window, worked examples
+// and scaled designs alike, in the record's order; the record is read once.
+const std::vector<RecordedSet> &recordedSetsOf(const QString &window);
 
 // Takes the steps of a recorded set on a window, as the record takes them:
 // "field=text" sets the field's text (or types it over the field key by

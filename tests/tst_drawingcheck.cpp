@@ -10,23 +10,11 @@
 #include "windowtestcase.h"
 
 #include <QLineEdit>
-#include <map>
 #include <optional>
 
 namespace {
 
 using Kind = Circuit::Kind;
-
-// The worked examples of the record: for each window, the steps of every
-// set whose name starts with "worked".
-std::map<QString, std::vector<QStringList>> workedSets() {
-    std::map<QString, std::vector<QStringList>> sets;
-    for (const RecordedWindow &window :
-         readRecordFile(QStringLiteral(BT_SOURCE_DIR "/tests/windows.record")).windows)
-        for (const RecordedSet &set : window.sets)
-            if (set.name.startsWith(QLatin1String("worked"))) sets[window.name].push_back(set.steps);
-    return sets;
-}
 
 // The findings of every drawing the window shows, each "kind at x,y: what".
 struct WindowFindings {
@@ -317,9 +305,11 @@ class TestDrawingCheck : public WindowTestCase {
     void everyDrawingIsACircuit_data() { everyWindowOfSlice(); }
     void everyDrawingIsACircuit() {
         QFETCH(QString, window);
-        static const auto sets = workedSets();
-        const auto it = sets.find(window);
-        const std::vector<QStringList> steps = it != sets.end() ? it->second : std::vector<QStringList>{{}};
+        // The window as it opens where it has no worked example.
+        std::vector<QStringList> steps;
+        for (const RecordedSet &set : recordedSetsOf(window))
+            if (set.name.startsWith(QLatin1String("worked"))) steps.push_back(set.steps);
+        if (steps.empty()) steps.emplace_back();
         QStringList found, declared;
         for (const QStringList &set : steps) {
             closeAllForms();

@@ -16,7 +16,6 @@
 #include <cstring>
 #include <functional>
 #include <malloc.h>
-#include <map>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -80,19 +79,6 @@ void openAndClose(const QString &name, AlertRecorder &alerts) {
     alerts.clear();
 }
 
-// The steps of each window's input sets in the record, by window.
-const std::map<QString, std::vector<QStringList>> &recordedSteps() {
-    static const auto steps = [] {
-        std::map<QString, std::vector<QStringList>> out;
-        for (const RecordedWindow &window :
-             readRecordFile(QStringLiteral(BT_SOURCE_DIR "/tests/windows.record")).windows)
-            for (const RecordedSet &set : window.sets)
-                out[window.name].push_back(set.steps);
-        return out;
-    }();
-    return steps;
-}
-
 // What a round does with a window as it opens for a set, before the steps.
 using OnOpening = std::function<void(Form *)>;
 
@@ -102,13 +88,11 @@ using OnOpening = std::function<void(Form *)>;
 // a companion a step opens modally is closed.
 void round(const QString &name, AlertRecorder &alerts, const OnOpening &opening = {}) {
     openAndClose(name, alerts);
-    const auto sets = recordedSteps().find(name);
-    if (sets == recordedSteps().end()) return;
     ModalCloser closer;
-    for (const QStringList &steps : sets->second) {
+    for (const RecordedSet &set : recordedSetsOf(name)) {
         if (Form *f = reopen(name)) {
             if (opening) opening(f);
-            replaySteps(f, steps, Typing::KeyByKey);
+            replaySteps(f, set.steps, Typing::KeyByKey);
             QApplication::processEvents();
         }
         closeAllForms();
@@ -164,7 +148,6 @@ class TestMemory : public WindowTestCase {
             round(window, alerts);
         qint64 kept = keptPerRound(window, rounds, alerts);
         if (kept > threshold) kept = keptPerRound(window, moreRounds, alerts);
-        const auto sets = recordedSteps().find(window);
         QVERIFY2(
             kept <= threshold,
             qPrintable(QStringLiteral("%1 keeps %2 bytes of heap each time it opens, is worked through its "
@@ -174,7 +157,7 @@ class TestMemory : public WindowTestCase {
                                       "block never freed)")
                            .arg(window)
                            .arg(kept)
-                           .arg(sets == recordedSteps().end() ? 0 : sets->second.size())));
+                           .arg(recordedSetsOf(window).size())));
     }
 
     // The measure sees what it is for: a block of 200 bytes kept at each

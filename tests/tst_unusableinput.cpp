@@ -441,20 +441,6 @@ QStringList coarseParts(Form *f) {
     return out;
 }
 
-// Every input set the record keeps for a window, worked examples and scaled
-// designs alike, read once.
-const std::vector<RecordedSet> &recordedSetsOf(const QString &window) {
-    static const auto byWindow = [] {
-        std::map<QString, std::vector<RecordedSet>> out;
-        for (RecordedWindow &w :
-             readRecordFile(QStringLiteral(BT_SOURCE_DIR "/tests/windows.record")).windows)
-            out[w.name] = std::move(w.sets);
-        return out;
-    }();
-    static const std::vector<RecordedSet> none;
-    const auto it = byWindow.find(window);
-    return it == byWindow.end() ? none : it->second;
-}
 // ---- end of the designed inductances and capacitances --------------------
 
 } // namespace
