@@ -28,6 +28,12 @@ void drawSeriesPair(Schematic *drawing, int x1, int x2, int y) {
     drawing->capacitor({x1 + third + third / 2, y}, {x2 - ring, y});
     drawing->terminal({x1, y}).terminal({x2, y});
 }
+
+// A capacitance these windows work out: a part of its own, resonating with
+// nothing they design.
+constexpr Figure combinedCapacitance(int decimals) {
+    return figure::size(decimals).part().noQ(NoQ::Lone);
+}
 } // namespace
 
 namespace {
@@ -85,21 +91,12 @@ frmcondensatori::frmcondensatori(State &) {
     makeCallSign(this, QStringLiteral("Label1"), {240, 5760, 1200, 255});
 
     static constexpr ResultRow resultRows[] = {
-        {"lblserie", "TOTALE SERIE =  %1  picoF", {figure::size(1).part().noQ(NoQ::Lone)}, seriesLines[0]},
-        {"lblserie", "TOTALE SERIE =  %1  nanoF", {figure::size(2).part().noQ(NoQ::Lone)}, seriesLines[1]},
-        {"lblserie", "TOTALE SERIE =  %1  microF", {figure::size(2).part().noQ(NoQ::Lone)}, seriesLines[2]},
-        {"lblparallelo",
-         "TOTALE PARALLELO =  %1  picoF",
-         {figure::size(1).part().noQ(NoQ::Lone)},
-         parallelLines[0]},
-        {"lblparallelo",
-         "TOTALE PARALLELO =  %1  nanoF",
-         {figure::size(2).part().noQ(NoQ::Lone)},
-         parallelLines[1]},
-        {"lblparallelo",
-         "TOTALE PARALLELO =  %1  microF",
-         {figure::size(2).part().noQ(NoQ::Lone)},
-         parallelLines[2]},
+        {"lblserie", "TOTALE SERIE =  %1  picoF", {combinedCapacitance(1)}, seriesLines[0]},
+        {"lblserie", "TOTALE SERIE =  %1  nanoF", {combinedCapacitance(2)}, seriesLines[1]},
+        {"lblserie", "TOTALE SERIE =  %1  microF", {combinedCapacitance(2)}, seriesLines[2]},
+        {"lblparallelo", "TOTALE PARALLELO =  %1  picoF", {combinedCapacitance(1)}, parallelLines[0]},
+        {"lblparallelo", "TOTALE PARALLELO =  %1  nanoF", {combinedCapacitance(2)}, parallelLines[1]},
+        {"lblparallelo", "TOTALE PARALLELO =  %1  microF", {combinedCapacitance(2)}, parallelLines[2]},
     };
     declareResults(resultRows);
 
@@ -156,11 +153,11 @@ frmriduzcondensatori::frmriduzcondensatori(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lblriduzione",
          "CAPACITA' DA APPLICARE IN SERIE =  %1  picoF",
-         {figure::size(1).part().noQ(NoQ::Lone)},
+         {combinedCapacitance(1)},
          reductionLines[0]},
         {"lblriduzione",
          "CAPACITA' DA APPLICARE IN SERIE =  %1  nanoF",
-         {figure::size(1).part().noQ(NoQ::Lone)},
+         {combinedCapacitance(1)},
          reductionLines[1]},
     };
     declareResults(resultRows);
