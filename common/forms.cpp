@@ -159,7 +159,24 @@ void runPuttingBackOnFault(QWidget *form, const std::function<void()> &handler,
 }
 } // namespace
 
+// A handler that no other runs starts a computation of its own: the Q of
+// the network the last one designed is not this one's, and a part written
+// without a Q told again shows as such.
+class HandlerRun {
+  public:
+    explicit HandlerRun(Form &form) : m_form(form) {
+        if (m_form.m_handlersRunning++ == 0 && m_form.m_results) m_form.m_results->forgetQ();
+    }
+    ~HandlerRun() { --m_form.m_handlersRunning; }
+    HandlerRun(const HandlerRun &) = delete;
+    HandlerRun &operator=(const HandlerRun &) = delete;
+
+  private:
+    Form &m_form;
+};
+
 void Form::guarded(const std::function<void()> &handler) {
+    const HandlerRun run(*this);
     // A handler may run another (a change written by code): each names its own field.
     const QPointer<QWidget> outer = m_faultCursor;
     m_faultCursor = nullptr;
@@ -187,6 +204,7 @@ void Form::putCursorAfterFault() {
 }
 
 void Form::live(const std::function<void()> &handler, const std::function<void()> &empty) {
+    const HandlerRun run(*this);
     runPuttingBackOnFault(this, handler, empty);
 }
 

@@ -125,6 +125,10 @@ class Form : public QWidget {
     QStringList m_missingNames;
     QScrollArea *m_scroll = nullptr;
     QPointer<QWidget> m_faultCursor;
+    // Handlers running, one inside another where a change written by code
+    // runs a field's own: the outermost is the computation.
+    int m_handlersRunning = 0;
+    friend class HandlerRun;
     // The place last asked for, put back once the real frame is known.
     bool m_placed = false;
     QPoint m_placeTwips;

@@ -76,9 +76,11 @@ class ResultLines {
     // written next show, told at each computation before writing them: every
     // part figure that follows a Q (Figure::followsQ) shows at least the
     // digits it asks (partDigitsForQ), a half or a double of a part as many
-    // as its parent. A Q that is not positive is a fault; clearing the lines
-    // forgets it.
+    // as its parent. A Q that is not positive is a fault. Each computation
+    // starts without one: the kit forgets it when a handler starts, and
+    // clearing the lines forgets it too.
     void designedAtQ(double q);
+    void forgetQ() { m_q = 0; }
 
     // Every line to its cleared state, the frame hidden.
     void clear();

@@ -91,6 +91,7 @@ class frmrisultati : public Form {
         makeLabel(Frame1, "lblresistenza", QString(), {120, 240, 5400, 255});
         makeLabel(Frame1, "lblfase", QString(), {120, 540, 5400, 255});
         makeLabel(Frame1, "lblnota", QString(), {120, 840, 5400, 255})->hide();
+        makeLabel(Frame1, "lblbobina", QString(), {120, 1140, 5400, 255});
         makeLabel(this, "lblspessore", "Spessore", {120, 2200, 2400, 255});
         makeLabel(this, "lbltitolo", "fisso", {3000, 2200, 2400, 255});
         static constexpr ResultRow rows[] = {
@@ -100,6 +101,7 @@ class frmrisultati : public Form {
             {"lblspessore", "%1 mm", {figure::size(1).plain()}, nullptr, Cleared::Restored},
             {"lblfase", "NESSUNA FASE", {}, "nessuna"},
             {"lbltitolo", "cambiato", {}, nullptr, Cleared::Kept},
+            {"lblbobina", "L = %1 \u00b5H", {figure::size(1).part()}},
         };
         declareResults(rows, {.frame = "Frame1"}).clearedBy({txtvalore});
     }
@@ -178,6 +180,29 @@ class TestForms : public QObject {
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, Messages::impossibleCalculation);
         CHECK_LABELS(w, QStringList({"lblresistenza=R = 50,00 Ohm", "lblfase=", "lblspessore=Spessore"}));
+    }
+
+    // The Q told for a network's parts holds for the computation that told
+    // it, a handler run inside it included, and no further: a part written
+    // by the next computation without a Q shows as one with none.
+    void aDesignedQLastsOneComputation() {
+        Form *w = openForm<Form>("frmrisultati");
+        ResultLines &r = w->results();
+        const auto toldQ = [&] {
+            for (const ResultLines::Line &l : r.lines())
+                if (l.key == QLatin1String("lblbobina")) return l.q;
+            return -1.0;
+        };
+        w->guarded([&] {
+            r.designedAtQ(50);
+            w->guarded([] {}); // a change written by code runs a field's handler
+            r.write("lblbobina", 10.137);
+        });
+        CHECK_LABELS(w, QStringList({"lblbobina=L = 10,14 \u00b5H"}));
+        QCOMPARE(toldQ(), 50.0);
+        w->guarded([&] { r.write("lblbobina", 10.137); });
+        CHECK_LABELS(w, QStringList({"lblbobina=L = 10,1 \u00b5H"}));
+        QCOMPARE(toldQ(), 0.0);
     }
 
     // A window whose tables name controls it lacks, or a window nobody

@@ -401,6 +401,19 @@ class TestNumbers : public QObject {
         row("double of a larger value", size(0).exact(), 1636.4, "1636,4");
         row("half, two digits from 1 to 10", size(0).exact(), 4.0, "4,0");
         row("exact, never in exponent form", reading(0).exact(), 2.5e-17, "0,000000000000000025");
+        // A part shows the digits its network asks, past its decimals, its
+        // zeros kept; the digits added keep its layout's form, grouped or not.
+        row("part at its decimals", size(1).part(), 10.137, "10,1");
+        row("part past its decimals", size(1).part(4), 10.137, "10,14");
+        row("part past its decimals, zeros kept", size(2).part(4), 2.5, "2,500");
+        row("grouped part stays grouped", size(1).part(5), 2650.04, "2.650,0");
+        row("plain part stays plain", size(1).plain().part(6), 3135.2104, "3135,21");
+        row("plain part at its decimals", size(1).plain().part(), 3347.43, "3347,4");
+        row("plain part below 1", size(1).plain().part(4), 0.0123456, "0,01235");
+        row("single part stays plain", sizeSingle().part(7), 3135.2, "3135,200");
+        row("exact part stays plain", size(0).exact().part(6), 1636.4, "1636,40");
+        row("masked part grouped as its mask", size("#,##0.#").part(6), 1234.5, "1.234,50");
+        row("masked part ungrouped as its mask", size("###0.#").part(6), 1234.5, "1234,50");
         // A typed value keeps every digit, never in exponent form.
         row("typed small", typed(), 0.000047, "0,000047");
         row("typed as typed", typed(), 0.5, "0,5");

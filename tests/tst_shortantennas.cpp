@@ -516,6 +516,22 @@ class TestShortAntennas : public WindowTestCase {
             << "pF  671,83"
             << "LA REATTANZA SERIE COMPLESSIVA E'+/- 515 OHM PARI A " + mu + "HENRY 5,7722"
             << "LA REATTANZA PARALLELO E'+/- 16 OHM PARI A  pF 671,83";
+        // Thousands of picofarads at a Q that asks for more digits than the
+        // figure's decimal: they stay plain, as the line writes 3347,4.
+        QTest::newRow("3.6, 5, 600, no grouping past the decimal")
+            << "3.6"
+            << "5"
+            << "600" << mu + "H  27,189"
+            << "pF  2650,0"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 615 OHM PARI A " + mu + "HENRY 27,189"
+            << "LA REATTANZA PARALLELO E'+/- 16 OHM PARI A  pF 2650,0";
+        QTest::newRow("7.1, 1, 1200, no grouping past the decimal")
+            << "7.1"
+            << "1"
+            << "1200" << mu + "H  27,0563"
+            << "pF  3135,21"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 1207 OHM PARI A " + mu + "HENRY 27,0563"
+            << "LA REATTANZA PARALLELO E'+/- 7,1 OHM PARI A  pF 3135,21";
     }
     void shortAntennaNetwork() {
         QFETCH(QString, f);

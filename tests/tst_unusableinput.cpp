@@ -54,6 +54,16 @@ QString figureFault(const Figure &figure, double value, const QString &text) {
     if (!signedKind && minus.match(text).hasMatch())
         return QStringLiteral("negative, and not signed by nature");
     if (value != 0 && showsZeroNumber(text)) return QStringLiteral("0 for a value that exists");
+    // A figure keeps its layout's form whatever digits it gains: plain digits
+    // stay ungrouped beside the same line's other values, fixed ones grouped.
+    const QString group = QLocale().groupSeparator();
+    const bool plainLayout = figure.layout == FigureLayout::Plain || figure.layout == FigureLayout::Single ||
+                             figure.layout == FigureLayout::Exact;
+    if (plainLayout && text.contains(group)) return QStringLiteral("grouped, though its figure is plain");
+    if (figure.layout == FigureLayout::Fixed && !text.contains(group)) {
+        static const QRegularExpression thousands(QStringLiteral("^\\D*\\d{4}"));
+        if (thousands.match(text).hasMatch()) return QStringLiteral("not grouped, though its figure is");
+    }
     // Two significant digits below 10, the second kept when it is 0 (6,0);
     // a count, or a whole part of an angle, is whole from 1 up; a part of a
     // designed network shows as many as it declares, three at least, zeros
@@ -470,6 +480,31 @@ class TestUnusableInput : public WindowTestCase {
     void arithmeticNoiseIsTold() {
         QFETCH(QString, figure);
         QTEST(showsArithmeticNoise(figure), "noise");
+    }
+
+    // What the check makes of a figure's grouping: its layout's form, whatever
+    // digits a part's Q adds to it.
+    void figuresKeepTheirForm_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("faulted");
+        const auto row = [](const char *name, FigureLayout layout, const char *text, bool faulted) {
+            QTest::newRow(name) << int(layout) << QString::fromUtf8(text) << faulted;
+        };
+        row("plain part grouped", FigureLayout::Plain, "2.650,0", true);
+        row("plain part", FigureLayout::Plain, "2650,0", false);
+        row("exact double grouped", FigureLayout::Exact, "1.636,4", true);
+        row("fixed grouped", FigureLayout::Fixed, "2.650,0", false);
+        row("fixed ungrouped", FigureLayout::Fixed, "2650,0", true);
+        row("fixed below a thousand", FigureLayout::Fixed, "265,000", false);
+        row("fixed small", FigureLayout::Fixed, "0,00250", false);
+    }
+    void figuresKeepTheirForm() {
+        QFETCH(int, layout);
+        QFETCH(QString, text);
+        Figure part = figure::size(1).part();
+        part.layout = FigureLayout(layout);
+        QTEST(!figureFault(part, parseLeadingNumber(QString(text).remove('.')), text).isEmpty(), "faulted");
     }
 
     // Every field filled with a plausible magnitude under every combination of

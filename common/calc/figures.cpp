@@ -85,15 +85,18 @@ int digitsShown(const QString &text) {
 // that shows fewer digits than the part needs, with the decimals that show
 // them (trailing zeros kept: 2,50 is not 2,5): what the builder takes away,
 // and what the window goes on with. The layout's own writing comes first, so
-// a value below any real part is still a fault.
+// a value below any real part is still a fault. The digits added keep the
+// layout's form: a plain figure stays ungrouped (3135,21 beside 3347,4 in
+// the same label), a grouped one grouped.
 WrittenFigure writePart(const Figure &f, double v, const WrittenFigure &asLaidOut) {
     if (digitsShown(asLaidOut.text) >= f.significant) return asLaidOut;
     const int needed = decimalsForDigits(v, f.significant);
     if (needed <= 0) return asLaidOut;
     switch (f.layout) {
     case FigureLayout::Fixed:
-    case FigureLayout::Plain:
         return {formatSize(v, needed), roundThroughSize(v, needed)};
+    case FigureLayout::Plain:
+        return {formatSizeUngrouped(v, needed), roundThroughSize(v, needed)};
     case FigureLayout::Mask: {
         const QString mask = maskShowing(maskOf(f), needed);
         return {formatSizeMask(v, mask), roundThroughSize(v, maskDecimalCount(mask))};
@@ -101,12 +104,12 @@ WrittenFigure writePart(const Figure &f, double v, const WrittenFigure &asLaidOu
     case FigureLayout::Single: {
         // The seven digits drop the zeros at the end; a part keeps them (34,0).
         const double shown = roundThroughReadingSingle(v, needed);
-        return {formatSize(shown, needed), shown};
+        return {formatSizeUngrouped(shown, needed), shown};
     }
     case FigureLayout::Exact:
         // Every digit it has is fewer than the part needs: the zeros after
         // them (three times 1,00 m is 3,00 m).
-        return {formatSize(v, needed), v};
+        return {formatSizeUngrouped(v, needed), v};
     }
     return asLaidOut;
 }

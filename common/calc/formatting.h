@@ -31,6 +31,10 @@ QString formatSize(double value, int decimals);
 QString formatSizeMask(double value, const QString &mask);
 QString formatSizePlain(double value, int decimals);
 QString formatSizeSingle(double value, int decimals);
+// A size at a fixed count of decimals, every one kept, its digits not
+// grouped: a plain figure that a part's digits carry past its own decimals
+// keeps its plain form (3135,210, never 3.135,210).
+QString formatSizeUngrouped(double value, int decimals);
 
 // A reading that may be 0 or signed: the same rule for a small non-zero
 // magnitude however small, keeping its sign; 0 shows as formatFixed and

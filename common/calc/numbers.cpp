@@ -309,12 +309,18 @@ double parseLeadingNumber(const QString &text) {
     return checked::finite(QLocale::c().toDouble(QString::fromStdString(accepted)));
 }
 
-QString formatFixed(double value, int decimals) {
-    const Fixed f = roundFixed(value, decimals);
+namespace {
+// Every one of a rounded value's decimals, its integer grouped or not.
+QString fixedText(const Fixed &f, bool grouping) {
     QString out = f.negative ? negativeSign() : QString();
-    out += grouped(f.integer);
-    if (decimals > 0) out += QLocale().decimalPoint() + QString::fromStdString(f.fraction);
+    out += grouping ? grouped(f.integer) : QString::fromStdString(f.integer);
+    if (!f.fraction.empty()) out += QLocale().decimalPoint() + QString::fromStdString(f.fraction);
     return out;
+}
+} // namespace
+
+QString formatFixed(double value, int decimals) {
+    return fixedText(roundFixed(value, decimals), true);
 }
 
 QString formatFixedDefault(double value) {
@@ -422,6 +428,12 @@ QString formatSizeMask(double value, const QString &mask) {
 
 QString formatSizePlain(double value, int decimals) {
     return checked::shownPositive(formatReadingPlain(sizeWithinReach(value, decimals), decimals));
+}
+
+QString formatSizeUngrouped(double value, int decimals) {
+    if (const auto small = roundSmall(sizeWithinReach(value, decimals), decimals).fixed)
+        return checked::shownPositive(smallText(*small));
+    return checked::shownPositive(fixedText(roundFixed(value, decimals), false));
 }
 
 QString formatSizeSingle(double value, int decimals) {
