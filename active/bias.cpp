@@ -13,7 +13,7 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE DI UNO STADIO PREAMPLIFICATORE CON "
-                       "EMETTITORE COMUNE E SENZA CONDENSATORE IN PARALLELO A R4.  Appllicando in parallelo "
+                       "EMETTITORE COMUNE E SENZA CONDENSATORE IN PARALLELO A R4.  Applicando in parallelo "
                        "alla resistenza di emettitore un condensatore elettrolitico, il guadagno cresce di "
                        "circa 10 volte."),
         {240, 120, 10320, 735}, Looks::prompt);

@@ -102,7 +102,7 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
 
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
-                  "Gli elementi principali che individuano un trasformatrore sono la potenza (in Watt) che "
+                  "Gli elementi principali che individuano un trasformatore sono la potenza (in Watt) che "
                   "\u00e8 proporzionale alla sezione del nucleo,  la tensione dell'avvolgimento primario e "
                   "quella dell'avvolgimento secondario o dei secondari. La potenza \u00e8 inoltre "
                   "dipendente dalla qualit\u00e0 dei lamierini."),

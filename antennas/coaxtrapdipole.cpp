@@ -107,7 +107,7 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
         .dimension(end, 7080, feed, 7080);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"),
               {(trapRight + feed) / 2 - 360, y - 720, 615, 255},
-              withTip(Looks::prompt, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
+              withTip(Looks::prompt, QStringLiteral("lungh.del tratto corrispondente alla fr. più alta")));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral(" B"), {4800, 7140, 615, 255},
               withTip(Looks::prompt, QStringLiteral("lungh.del radiatore vert. o del semidipolo")));
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("bobina"), {trapLeft + 120, y + 180, 855, 255},
@@ -120,7 +120,7 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     // Nothing clears them: they stay until the next computation.
     static constexpr ResultRow resultRows[] = {
         {"lblcap", "la capacità è pF: %1", {figure::size(2).part().noQ(NoQ::Tuned)}},
-        {"lblimpedenza", "L'impedenza è uH : %1", {figure::size(2).part().noQ(NoQ::Tuned)}},
+        {"lblimpedenza", "L'induttanza è uH : %1", {figure::size(2).part().noQ(NoQ::Tuned)}},
         {"lblfrequenza", " LA BOBINA RISUONA A MHz: %1", {figure::reading(3)}, nullptr, Cleared::Hidden},
         {"lblrapporto",
          " IL RAPPORTO DIAMETRO/LUNGHEZZA E' = %1",

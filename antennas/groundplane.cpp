@@ -10,7 +10,7 @@
 // Ground plane with gamma match
 
 frmgpgamma::frmgpgamma(State &) {
-    design(QStringLiteral("GROUD PLANE CON GAMMA MATCH E BASE A TERRA"), 10320, 6360);
+    design(QStringLiteral("GROUND PLANE CON GAMMA MATCH E BASE A TERRA"), 10320, 6360);
 
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("FREQUENZA in MHz :"), {240, 330, 2400, 255},
               withTip(Looks::prompt, QStringLiteral("da 1.5 a 500 MHz")));
@@ -77,7 +77,7 @@ frmgpgamma::frmgpgamma(State &) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("gamma"), {8400, 3240, 855, 255},
               withTip(Looks::prompt, adjust));
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ponticello"), {8400, 2520, 1215, 255},
-              withTip(Looks::prompt, QStringLiteral("individuare spirimentalmente la posizione")));
+              withTip(Looks::prompt, QStringLiteral("individuare sperimentalmente la posizione")));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("cond.  variabile"), {8520, 4080, 1695, 255},
               withTip(Looks::prompt, QStringLiteral("può essere realizzata in cavo coassiale")));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("radiali"), {5280, 5280, 855, 255},
@@ -93,7 +93,7 @@ frmgpgamma::frmgpgamma(State &) {
         {"lblgamma", "IL GAMMA-MATCH E' LUNGO cm. : %1", {figure::size(0).plain().part()}},
         {"lbldistanza", "IL GAMMA - MATCH E'  DISTANTE cm. : %1", {figure::size(0).plain()}},
         {"lblvariabile",
-         "IL CONDENSATORE VARIABILE E ' pF : %1",
+         "IL CONDENSATORE VARIABILE E' pF : %1",
          {figure::size(0).plain().coarse(Coarse::TableValue)}},
         {"lbletichetta",
          "IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO CON CAVO "

@@ -54,7 +54,7 @@ Schematic *drawFedArm(QWidget *window, int y, int feed, int end) {
 // Capacitive top hat
 
 frmcappello::frmcappello(State &) {
-    design(QStringLiteral("CALCOLO DEL CAPPELLO CAPACITVO IN UN RADIATORE VERTICALE"), 9960, 6240);
+    design(QStringLiteral("CALCOLO DEL CAPPELLO CAPACITIVO IN UN RADIATORE VERTICALE"), 9960, 6240);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Inserimento dati"),
                              {240, 240, 6000, 1860}, Looks::prompt);
@@ -214,7 +214,7 @@ frmcaricoauto::frmcaricoauto(State &) {
                   "NELLA PRATICA  L1 E L2 COSTITUISCONO UN'UNICA BOBINA AVENTE  LA FUNZIONE DI PORTARE TUTTO "
                   "IL SISTEMA ALLA RISONANZA MENTRE LA SOLA BOBINA L1 SERVE PER RIDURRE L'IMPEDENZA "
                   "ADATTANDOLA A QUELLA DEL CAVO COASSIALE. (AUTOTRASFORMATORE) IN FASE DI COSTRUZIONE LA L2 "
-                  "ANDRA' SOVRADIMENSIONATA E L'ESATTO PUNTO DI ALIMENTAZIONA SARA' INDIVIDUATO "
+                  "ANDRA' SOVRADIMENSIONATA E L'ESATTO PUNTO DI ALIMENTAZIONE SARA' INDIVIDUATO "
                   "SPERIMENTALMENTE"),
               {240, 5400, 10080, 1320}, Looks::darkNote);
 
@@ -366,7 +366,7 @@ frmcaricolineare::frmcaricolineare(State &) {
     // few millimetres on a long arm is a small share of it, still shown.
     static constexpr ResultRow resultRows[] = {
         {"lblplung",
-         "IL BRACCO RISULTA RIDOTTO DA %1 mt A %2 mt PARI AL %3 % - CORRISPONDE A %4 GRADI",
+         "IL BRACCIO RISULTA RIDOTTO DA %1 mt A %2 mt PARI AL %3 % - CORRISPONDE A %4 GRADI",
          {figure::size(2), figure::typed(), figure::reading(1), figure::angle(1).plain()},
          nullptr,
          Cleared::Hidden},

@@ -208,7 +208,7 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
     static constexpr const char *impedanceNote =
         "L'IMPEDENZA REALE DIPENDE DALLE DIMENSIONI, DAI MATERIALI USATI E DALL'ALTEZZA DAL SUOLO. IN SEDE "
         "DI "
-        "TARATURA OCCORRERA' MODIFICALE LE DIMENSIONI DEL RETTANGOLO,  IN PARTICOLARE QUELLE DEI LATI CORTI. "
+        "TARATURA OCCORRERA' MODIFICARE LE DIMENSIONI DEL RETTANGOLO,  IN PARTICOLARE QUELLE DEI LATI CORTI. "
         "UTILE E' ANCHE  L' INSERIMENTO DI UN BALUN 1 : 1 NEL PUNTO DI ALIMENTAZIONE.";
     makeLabel(this, QStringLiteral("lblimp"), QString::fromLatin1(impedanceNote), {4800, 3240, 4560, 1560},
               Looks::darkNote);

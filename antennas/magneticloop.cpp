@@ -88,7 +88,7 @@ frmloop::frmloop(State &) {
         {"Perdita del conduttore ( rame ) in Ohm", "Label6", "lblRL", nullptr, nullptr},
         {"Induttanza del loop in microHenry", "Label10", "lblL", nullptr, nullptr},
         {"Reattanza induttiva in ohm", "Label12", "lblXL", nullptr, nullptr},
-        {"Condensatore di sintonia in pF", "Label14", "lblCT", "decurtare la capacità distrubuita", nullptr},
+        {"Condensatore di sintonia in pF", "Label14", "lblCT", "decurtare la capacità distribuita", nullptr},
         {"Capacità distribuita del Loop in pF", "Label11", "lblCD", "da decurtare dal valore precedente",
          "decurtare dal valore precedente"},
         {"Condensatore d'accoppiamento pF", "Label16", "lblCC", "clicca su info condensatore", nullptr},

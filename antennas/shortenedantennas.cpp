@@ -318,7 +318,7 @@ frmtrappolata::frmtrappolata(State &) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("  B"), {4800, 300, 600, 255},
               withTip(Looks::warning, QStringLiteral("lunghezza totale del dipolo")));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"), {6000, 2340, 600, 255},
-              withTip(Looks::warning, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
+              withTip(Looks::warning, QStringLiteral("lungh.del tratto corrispondente alla fr. più alta")));
     // Left of the socket, clear of the centre mark where A begins.
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("discesa coax"),
               {socket.x() - Schematic::CoaxShellRadius - 1740, socket.y() - 128, 1620, 255},
@@ -330,7 +330,7 @@ frmtrappolata::frmtrappolata(State &) {
         {"txtfrequenza", "Label10", "FREQUENZA in MHz", "frequenza centro banda"},
         {"txtdiametro", "Label9", "DIAMETRO DEL CONDUTTORE in mm. (d)", "diametro del filo del dipolo"},
         {"txtdistanza", "Label8", "DISTANZA DELLA BOBINA DAL CENTRO in mt. (A)",
-         "distanza centro antenna/centrobobina"},
+         "distanza centro antenna/centro bobina"},
         {"txtlunghezza", "Label7", "LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)",
          "tratto B, lunghezza totale dipolo"}};
     const InputRows made = makeInputRows(this, rows,

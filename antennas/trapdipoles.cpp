@@ -25,7 +25,7 @@ constexpr ResultRow inductiveLine{"lblxl",
 constexpr ResultRow capacitiveLine{
     "lblxc", "LA REATTANZA CAPACITIVA E'  %1 Ohm", {figure::signedReading(1)}, nullptr, Cleared::Hidden};
 constexpr const char *optimisedAdvice =
-    "QUESTA SCELTA DI MENU' CONSENTE IL CALCOLO AUTOMATICO OTTIMIZZATO DEI VALORI DI INDUTANZA E "
+    "QUESTA SCELTA DI MENU' CONSENTE IL CALCOLO AUTOMATICO OTTIMIZZATO DEI VALORI DI INDUTTANZA E "
     "CAPACITA', QUALORA OCCORRESSE INSERIRE DEI VALORI ARBITRARI SELEZIONARE L'OPZIONE \"DIPOLO "
     "MULTIGAMMA\"";
 const QString sameArm = QStringLiteral(
@@ -73,7 +73,7 @@ void drawTrapArm(QWidget *form) {
     drawing->pen(Colours::black)
         .dimension(trapRight, y - 480, feed, y - 480)
         .dimension(end, 2280, feed, 2280);
-    const QString farEnd = QStringLiteral("lungh.del tratto corispondente alla fr. più alta");
+    const QString farEnd = QStringLiteral("lungh.del tratto corrispondente alla fr. più alta");
     makeLabel(form, QStringLiteral("Label3"), QStringLiteral("  A"),
               {(trapRight + feed) / 2 - 360, y - 780, 615, 255}, withTip(Looks::prompt, farEnd));
     makeLabel(form, QStringLiteral("Label2"), QStringLiteral("  B"), {2400, 2010, 615, 255},
@@ -309,7 +309,7 @@ frmmultigammaott::frmmultigammaott(State &) {
         {"lblnota",
          "La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola usata "
          "(classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi "
-         "alla reattanza propria del radiatore, determinano sempre una variazone rispetto la lunghezza "
+         "alla reattanza propria del radiatore, determinano sempre una variazione rispetto la lunghezza "
          "teorica",
          {},
          nullptr,

@@ -135,7 +135,7 @@ frmbobine::frmbobine(State &) {
         this, QStringLiteral("Label3"),
         QStringLiteral("La lungh. della bobina è fissata a priori per cui il diametro del filo dovrà "
                        "essere compatibile con il numero delle spire ottenuto.  E' preferibile partire "
-                       "dalla lunghezza della bobina (Handbook) e non dalla sez. del filo perchè così è "
+                       "dalla lunghezza della bobina (Handbook) e non dalla sez. del filo perché così è "
                        "anche più comodo realizzare bobine spaziate"),
         {240, 6360, 6000, 1020}, {.fore = Colours::blue});
     makeLabel(this, QStringLiteral("Label7"),

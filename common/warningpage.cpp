@@ -10,7 +10,7 @@ frmavvertenza::frmavvertenza(State &) {
         QStringLiteral("Le formule utilizzate sono quelle riportate sui vari testi e/o articoli "
                        "sull'argomento. I risultati ottenuti, sono in ogni caso da considerare come "
                        "indicativi, in quanto, a prescindere dall'esattezza delle formule stesse, troppi "
-                       "fattori, anche imprevedibili, fanno si che l'attuazione pratica si discosti dal "
+                       "fattori, anche imprevedibili, fanno sì che l'attuazione pratica si discosti dal "
                        "calcolo teorico.  Esso rimane, tuttavia, indispensabile quale dato di partenza ai "
                        "fini della realizzazione."),
         {120, 360, 6615, 1455},

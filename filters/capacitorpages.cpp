@@ -71,7 +71,7 @@ void drawBackToBack(Schematic *drawing, int x1, int x2, int y) {
 } // namespace
 
 frmelettrononpolarizzati::frmelettrononpolarizzati(State &) {
-    design(QStringLiteral("CONDENSATORI ELETTROLITICI NON POLARIZZZATI"), 10425, 6435, Border::Sizable);
+    design(QStringLiteral("CONDENSATORI ELETTROLITICI NON POLARIZZATI"), 10425, 6435, Border::Sizable);
 
     makeLabel(
         this, QStringLiteral("Label2"),

@@ -63,7 +63,7 @@ frmRC::frmRC(State &)
                         .first = CircuitElement::Resistor,
                         .second = CircuitElement::Capacitor,
                         .inputs = {{{"txtr", "Label3", "RESISTENZA  in Ohm"},
-                                    {"txtC", "Label4", "CAPACITA '   in pF"},
+                                    {"txtC", "Label4", "CAPACITA'   in pF"},
                                     {"txtf", "Label5", "FREQUENZA  in MHz "}}}},
                        resistanceCapacitance) {
     addResultRows({"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"});

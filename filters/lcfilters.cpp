@@ -153,7 +153,7 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
          nullptr,
          Cleared::Hidden},
         {"lblnota",
-         "L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola cella non fosse "
+         "L'attenuazione teorica è di 18 dB x ottava. Qualora l'attenuazione di una singola cella non fosse "
          "sufficiente, occorrerà collegare in serie due o più celle.",
          {},
          nullptr,

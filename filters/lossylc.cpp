@@ -153,7 +153,7 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
         {"lbltensione",
          "CORRENTE SULLA BOBINA : %1 Amp, IN OPPOSIZIONE AI %2 Amp SUL CONDENSATORE",
          {figure::reading(3).plain(), figure::reading("#0.###")}},
-        {"lbltensione", "NON E '  STATA APPLICATA NESSUNA POTENZA", {}, "no power"},
+        {"lbltensione", "NON E'  STATA APPLICATA NESSUNA POTENZA", {}, "no power"},
         {"lblcorrente",
          "LA TENSIONE E' %1 Volt,   LA CORRENTE REATTIVA E' DI %2 Ampere",
          {figure::reading("##,##0.###"), figure::reading("##,##0.###")}},

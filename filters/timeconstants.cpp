@@ -236,7 +236,7 @@ frmesempiocostempo::frmesempiocostempo(State &) {
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("SI DETERMINA LA DIFFERENZA DI POTENZIALE RAGGIUNTA DA UN CONDENSATORE IN FUNZIONE "
-                       "DELLA CAPACITA, DELLA  RESISTENZA E DEL TEMPO"),
+                       "DELLA CAPACITA', DELLA  RESISTENZA E DEL TEMPO"),
         {240, 120, 8250, 495}, Looks::title);
 
     makeLabel(this, QStringLiteral("lblcap_0"), QStringLiteral("CAPACITA' IN microF"), {240, 900, 2295, 255},

@@ -53,10 +53,10 @@ void writeFieldStrength(ResultLines &lines, const FieldStrength &f) {
 } // namespace
 
 frmsegnalidipolo::frmsegnalidipolo(State &) {
-    design(QStringLiteral("INTESITA' DEI SEGNALI D'ANTENNA"), 8535, 4560);
+    design(QStringLiteral("INTENSITA' DEI SEGNALI D'ANTENNA"), 8535, 4560);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UN DIPOLO "
-                             "A MEZZ ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
+                             "A MEZZ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
               {120, 120, 8295, 495}, Looks::navyTitle);
     const QString noTips[5];
     const Layout l = buildWindow(this, 3, QStringLiteral("E S C I"), noTips);

@@ -64,7 +64,7 @@ frmattenuazionetratta::frmattenuazionetratta(State &) {
     // a hundredth of a dB, shown by its first two digits.
     static constexpr ResultRow resultRows[] = {
         {"lblattenuazione",
-         "L'ATTENUAZIONE ALLA DISTANZA DI %1 KM \u00e9 %2 dB",
+         "L'ATTENUAZIONE ALLA DISTANZA DI %1 KM \u00e8 %2 dB",
          {figure::typed(), figure::reading(2).plain()}},
     };
     declareResults(resultRows);

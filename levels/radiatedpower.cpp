@@ -82,7 +82,7 @@ void frmERP::cmdcalcola_Click() {
     const RadiatedPower r = radiatedPower(static_cast<Coax>(cable), mhz, watts, metres, connectors, gainDb);
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (r.verdict != Verdict::Computed)
-        return refuse(txtfrequenza, QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));
+        return refuse(txtfrequenza, QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVERTIMENTO"));
     results().write("lblerp", r.watts);
     results().write("lblpt", r.totalLossDb);
 }

@@ -52,7 +52,7 @@ frmcorresistenza::frmcorresistenza(State &) {
     // decimal the current keeps its first two digits.
     static constexpr ResultRow resultRows[] = {
         {"lblmaxcorr",
-         "LA CORRRENTE MASSIMA E' DI AMPERE %1",
+         "LA CORRENTE MASSIMA E' DI AMPERE %1",
          {figure::reading(MaximumCurrentDecimals).plain()},
          nullptr,
          Cleared::Hidden},

@@ -452,7 +452,7 @@ CoaxBalun::CoaxBalun(bool threeQuarter) : threeQuarter(threeQuarter) {
     makeLabel(this, QStringLiteral("Label7"),
               threeQuarter
                   ? QStringLiteral("SIMMETRIZZATORE RAPPORTO 1 : 1   CAVO DI DISCESA E ANTENNA DEVONO "
-                                   "AVERE LA STESSA IMPEDENZAI")
+                                   "AVERE LA STESSA IMPEDENZA")
                   : QStringLiteral("SIMMETRIZZATORE RAPPORTO 1 : 1    CAVO DI DISCESA E ANTENNA DEVONO "
                                    "AVERE LA STESSA IMPEDENZA"),
               {240, 6480, 8880, 495}, {.bold = true, .fore = Colours::navy, .align = Qt::AlignHCenter});

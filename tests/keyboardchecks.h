@@ -232,7 +232,7 @@ struct UserKeys {
 inline const UserKeys usersKeys[] = {
     // The design's choice and the typed value stay while Tab passes a group.
     {"frmcorresistenza", "100 S-Tab S-Tab S-Tab Tab Tab Return", "Option1_0",
-     "txtohm=100|lblmaxcorr=LA CORRRENTE MASSIMA E' DI AMPERE 0,050", ""},
+     "txtohm=100|lblmaxcorr=LA CORRENTE MASSIMA E' DI AMPERE 0,050", ""},
     {"frmvolt", "@txtinput 10 S-Tab S-Tab", "Option1_0", "txtinput=10", ""},
     {"frmmisureinglesi", "@txtinput 10 Tab Tab", "Option1_0 Option2_3", "txtinput=10", ""},
     {"frmantg5rv", "S-Tab", "Option1", "", ""},

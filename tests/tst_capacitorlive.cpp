@@ -349,7 +349,7 @@ class TestCapacitorLive : public WindowTestCase {
         QCOMPARE(button(t, "cmdesci")->text(), QString("E X I T"));
 
         auto *e = openForm<Form>("frmelettrononpolarizzati");
-        QCOMPARE(e->windowTitle(), QString("CONDENSATORI ELETTROLITICI NON POLARIZZZATI"));
+        QCOMPARE(e->windowTitle(), QString("CONDENSATORI ELETTROLITICI NON POLARIZZATI"));
         QCOMPARE(labelText(e, "Label6"),
                  QString("NE CONSEGUE CHE L'ASPETTO NEGATIVO E' CHE SI DIMEZZA LA CAPACITA' E SI RADDOPPIANO "
                          "LE DIMENSIONI FISICHE "));

@@ -535,7 +535,7 @@ class TestDipoles : public WindowTestCase {
         QCOMPARE(labelText(w, "lblxc"), QString("LA REATTANZA CAPACITIVA E'  249,9 Ohm"));
         QVERIFY(!control<QLabel>(w, "lblreattanze")->isHidden());
         QCOMPARE(w->height(), px(7700 - growingwindow::FrameAllowanceTwips));
-        QVERIFY(labelText(w, "lblnota").endsWith("variazone rispetto la lunghezza teorica"));
+        QVERIFY(labelText(w, "lblnota").endsWith("variazione rispetto la lunghezza teorica"));
         // A refused press leaves every result shown, the reactances too.
         type(w, "txtF2", "");
         click(w, "cmdcalcola");
@@ -622,7 +622,7 @@ class TestDipoles : public WindowTestCase {
             type(w, "txtn", "6");
             click(w, "cmdcalcola");
             QCOMPARE(labelText(w, "lblcap"), QString("la capacità è pF: 98,75"));
-            QCOMPARE(labelText(w, "lblimpedenza"), QString("L'impedenza è uH : 1,96"));
+            QCOMPARE(labelText(w, "lblimpedenza"), QString("L'induttanza è uH : 1,96"));
             QCOMPARE(labelText(w, "lblfrequenza"), QString(" LA BOBINA RISUONA A MHz: 11,446"));
             QCOMPARE(labelText(w, "lblrapporto"), QString(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = 1,83"));
             QCOMPARE(labelText(w, "lbllunghezzaa"), QString(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: 5,07"));

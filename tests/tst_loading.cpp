@@ -341,8 +341,8 @@ class TestLoading : public WindowTestCase {
         QTest::newRow("7.05 MHz") << "7.05"
                                   << "7"
                                   << QStringList{
-                                         "lblplung=IL BRACCO RISULTA RIDOTTO DA 10,21 mt A 7 mt PARI AL 68,5 "
-                                         "% - CORRISPONDE A 59,2 GRADI",
+                                         "lblplung=IL BRACCIO RISULTA RIDOTTO DA 10,21 mt A 7 mt PARI AL "
+                                         "68,5 % - CORRISPONDE A 59,2 GRADI",
                                          "lblaccorciamento=L'ACCORCIAMENTO E'  DI 3,21 mt. PARI AL 31,5 %",
                                          "lblcarico=IL CARICO LINEARE E' LUNGO mt. 3,86 CIRCA - LA DISTANZA "
                                          "DAL RADIATORE NON E' CRITICA",
@@ -352,14 +352,14 @@ class TestLoading : public WindowTestCase {
         QTest::newRow("14.2 MHz") << "14.2"
                                   << "3.5"
                                   << QStringList{
-                                         "lblplung=IL BRACCO RISULTA RIDOTTO DA 5,07 mt A 3,5 mt PARI AL "
+                                         "lblplung=IL BRACCIO RISULTA RIDOTTO DA 5,07 mt A 3,5 mt PARI AL "
                                          "69,0 % - CORRISPONDE A 59,6 GRADI",
                                          "lblaccorciamento=L'ACCORCIAMENTO E'  DI 1,57 mt. PARI AL 31,0 %",
                                          "lbllc=1,88 mt", "lbld=10 cm."};
         QTest::newRow("3.65 MHz") << "3.65"
                                   << "14"
                                   << QStringList{
-                                         "lblplung=IL BRACCO RISULTA RIDOTTO DA 19,73 mt A 14 mt PARI AL "
+                                         "lblplung=IL BRACCIO RISULTA RIDOTTO DA 19,73 mt A 14 mt PARI AL "
                                          "71,0 % - CORRISPONDE A 61,3 GRADI",
                                          "lblaccorciamento=L'ACCORCIAMENTO E'  DI 5,73 mt. PARI AL 29,0 %",
                                          "lbllc=6,87 mt", "lbld=9,7 cm."};

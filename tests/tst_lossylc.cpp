@@ -160,7 +160,7 @@ class TestLossyLc : public WindowTestCase {
                            "L'IMPEDENZA TOTALE E' DI 470,68 Ohm ",
                            leads + "-89,97",
                            parallelResonance,
-                           "NON E '  STATA APPLICATA NESSUNA POTENZA",
+                           "NON E'  STATA APPLICATA NESSUNA POTENZA",
                            "",
                            "0, A.",
                            "0 A."};

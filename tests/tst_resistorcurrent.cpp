@@ -65,7 +65,7 @@ class TestResistorCurrent : public WindowTestCase {
         type(w, "txtohm", ohms);
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblmaxcorr"), "LA CORRRENTE MASSIMA E' DI AMPERE " + shown);
+        QCOMPARE(labelText(w, "lblmaxcorr"), "LA CORRENTE MASSIMA E' DI AMPERE " + shown);
         QVERIFY(!child(w, "lblmaxcorr")->isHidden());
     }
 
@@ -79,7 +79,7 @@ class TestResistorCurrent : public WindowTestCase {
         click(w, "Option1_5");
         QVERIFY(child(w, "lblmaxcorr")->isHidden());
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblmaxcorr"), QString("LA CORRRENTE MASSIMA E' DI AMPERE 0,224"));
+        QCOMPARE(labelText(w, "lblmaxcorr"), QString("LA CORRENTE MASSIMA E' DI AMPERE 0,224"));
         type(w, "txtohm", "1000");
         QVERIFY(child(w, "lblmaxcorr")->isHidden());
 

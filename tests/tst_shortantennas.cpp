@@ -74,7 +74,7 @@ class TestShortAntennas : public WindowTestCase {
 
     void groundPlaneWindow() {
         auto *w = openForm<Form>("frmgpgamma");
-        QCOMPARE(w->windowTitle(), QString("GROUD PLANE CON GAMMA MATCH E BASE A TERRA"));
+        QCOMPARE(w->windowTitle(), QString("GROUND PLANE CON GAMMA MATCH E BASE A TERRA"));
         QVERIFY(control<QLabel>(w, "lbletichetta")->isHidden());
         type(w, "txtf", "1");
         type(w, "txtf", "14");
@@ -83,7 +83,7 @@ class TestShortAntennas : public WindowTestCase {
         QCOMPARE(labelText(w, "lblradiali"), QString("OGNI RADIALE E' LUNGO cm. : 50"));
         QCOMPARE(labelText(w, "lblgamma"), QString("IL GAMMA-MATCH E' LUNGO cm. : 23,8"));
         QCOMPARE(labelText(w, "lbldistanza"), QString("IL GAMMA - MATCH E'  DISTANTE cm. : 5,0"));
-        QCOMPARE(labelText(w, "lblvariabile"), QString("IL CONDENSATORE VARIABILE E ' pF : 30"));
+        QCOMPARE(labelText(w, "lblvariabile"), QString("IL CONDENSATORE VARIABILE E' pF : 30"));
         QVERIFY(!control<QLabel>(w, "lbletichetta")->isHidden());
         // Out of range: the results go, the note stays.
         type(w, "txtf", "1001");

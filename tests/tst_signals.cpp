@@ -148,10 +148,10 @@ class TestSignals : public WindowTestCase {
              "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
             {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
                        "txtfrequenza=3000.5;cmdcalcola",
-             "FREQUENZA ECCESSIVA", "AVVVERTIMENTO", "txtfrequenza", kept},
+             "FREQUENZA ECCESSIVA", "AVVERTIMENTO", "txtfrequenza", kept},
             {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
                        "txtfrequenza=3300;cmdcalcola",
-             "FREQUENZA ECCESSIVA", "AVVVERTIMENTO", "txtfrequenza", kept},
+             "FREQUENZA ECCESSIVA", "AVVERTIMENTO", "txtfrequenza", kept},
             // Past some 600 m of RG 217 at 3000 MHz the power left is too
             // small to tell: never shown as 0, however much longer the line.
             {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
@@ -387,7 +387,7 @@ class TestSignals : public WindowTestCase {
     // After 1 km at 145 MHz: the cursor goes to the field of the missing
     // value, and the result stays.
     void pathAttenuationWindow_data() {
-        const char *kept = "lblattenuazione=L'ATTENUAZIONE ALLA DISTANZA DI 1 KM \u00e9 75,66 dB";
+        const char *kept = "lblattenuazione=L'ATTENUAZIONE ALLA DISTANZA DI 1 KM \u00e8 75,66 dB";
         // clang-format off
         refusalRows({
             {"frmattenuazionetratta", "txtfrequenza=145;txtdistanza=1;cmdcalcola;"
@@ -420,7 +420,7 @@ class TestSignals : public WindowTestCase {
     void pathAttenuationBelowTheLastDecimal_data() {
         const char *rows[][3] = {
             {"frmattenuazionetratta", "txtfrequenza=1;txtdistanza=0.024;cmdcalcola",
-             "lblattenuazione=L'ATTENUAZIONE ALLA DISTANZA DI 0,024 KM \u00e9 0,042 dB"},
+             "lblattenuazione=L'ATTENUAZIONE ALLA DISTANZA DI 0,024 KM \u00e8 0,042 dB"},
         };
         extremeRows(rows);
     }
