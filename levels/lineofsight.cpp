@@ -12,7 +12,7 @@ frmondadiretta::frmondadiretta(State &) {
     design(QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), 6840, 3120);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE "
-                             "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - "
+                             "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN VHF - "
                              "UHF"),
               {120, 120, 6600, 735}, Looks::navyTitle);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA IN MT. SUL LIVELLO DEL MARE"),
