@@ -94,12 +94,6 @@ QStringList linesOf(const QByteArray &text) {
     return QString::fromUtf8(text).split(QLatin1Char('\n'));
 }
 
-// The folder of this program's executable, inside the build: the tests keep
-// their files there.
-QString buildFolder() {
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-}
-
 } // namespace
 
 class TestFormat : public QObject {
@@ -156,7 +150,7 @@ class TestFormat : public QObject {
     // with the tracked ones, the ignored ones (the build) do not.
     void newFilesAreChecked() {
         if (QStandardPaths::findExecutable(QStringLiteral("git")).isEmpty()) QSKIP("git is not installed");
-        QTemporaryDir dir(buildFolder() + QStringLiteral("/tst_format-XXXXXX"));
+        QTemporaryDir dir; // in the process's folder, which goes with it
         QVERIFY(dir.isValid());
         const auto write = [&](const QString &name) {
             QDir().mkpath(QFileInfo(dir.filePath(name)).path());

@@ -6,11 +6,13 @@
 // itself. A quoted include is found as the compiler finds it, beside the
 // including file or under an include root, and names a file of the tree; an
 // angled one names the C++ library or a Qt module the layer links (and, for
-// the printing alone, CUPS); no include steps up with "..". The links are
-// read from CMakeLists.txt, where the build takes them. And each file
-// includes the headers of the tree whose names it uses, which its batch
-// could otherwise hide. ./test runs this program before it builds the
-// program.
+// the printing alone, CUPS); no include steps up with "..". Only the
+// printing includes a header that prints (Qt's print support, the PDF
+// writer), in the program and in the tests. The links are read from
+// CMakeLists.txt, where the build takes them. And each file includes the
+// headers of the tree whose names it uses, which its batch could otherwise
+// hide. No test names a temporary or home folder outside the build. ./test
+// runs this program before it builds the program.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -214,6 +216,30 @@ QString resolved(const QString &relativeFile, const QString &text) {
     return {};
 }
 
+// A header that puts a page on paper or into a PDF: any of Qt's print
+// support (a printer, its dialogs, its preview) and the PDF writer. Only the
+// printing includes one: it hides the window's buttons, asks the default
+// queue whether it takes the job, tells the user what went wrong and, in the
+// tests, sends every page to a file of the process's. A window printing by
+// itself would do none of that; a test with a printer of its own would ask
+// the print system for the default queue, and fail at its end.
+const QString printingFile = QStringLiteral("common/printing.cpp");
+QString printingFault(const QString &relativeFile, const QString &header) {
+    const bool printing = qtModuleOf(header) == QLatin1String("QtPrintSupport") ||
+                          header == QLatin1String("QPdfWriter") ||
+                          header == QLatin1String("QtGui/QPdfWriter");
+    if (!printing || relativeFile == printingFile) return {};
+    if (relativeFile.startsWith(QLatin1String("tests/")))
+        return QStringLiteral("a test prints as a user does, through the window's own print, "
+                              "printWindowImage (common/printing.h), caught in a file by printedToFile "
+                              "or PrintingTo (tests/testkit.h); a page's layout is QPageLayout's and "
+                              "QPageSize's (QtGui), which ask no printer");
+    return QStringLiteral("only %1 prints: print through printWindowImage (common/printing.h), which "
+                          "hides the window's buttons, asks the default queue and tells the user what "
+                          "went wrong")
+        .arg(printingFile);
+}
+
 const QString calcRule =
     QStringLiteral("a calc/ file may include only the C++ library, QtCore, its own calc/ "
                    "folder, common/calc/ and the calc/ folders of the topics its folder "
@@ -244,6 +270,7 @@ QString fault(const Place &from, const QString &relativeFile, const Include &inc
                 return relativeFile == QLatin1String(h.file)
                            ? QString()
                            : QStringLiteral("only %1 %2").arg(QLatin1String(h.file), QLatin1String(h.what));
+        if (const QString why = printingFault(relativeFile, inc.text); !why.isEmpty()) return why;
         const QString module = qtModuleOf(inc.text);
         if (module.isEmpty())
             return QStringLiteral("an angled include names the C++ library or a Qt module's header; the "
@@ -284,6 +311,16 @@ QString fault(const Place &from, const QString &relativeFile, const Include &inc
     return {};
 }
 
+// What is wrong with one include of any source the check reads: a test file
+// reaches every layer, QtTest and the system's libraries, and keeps to the
+// printing's rule alone; the program's sources keep to their layer's.
+QString includeFault(const QString &relativeFile, const Include &inc,
+                     const QMap<QString, QStringList> &uses) {
+    if (relativeFile.startsWith(QLatin1String("tests/")))
+        return inc.angled ? printingFault(relativeFile, inc.text) : QString();
+    return fault(placeOf(relativeFile), relativeFile, inc, uses);
+}
+
 QStringList sourcesOf(const QString &folder) {
     QStringList out;
     QDirIterator it(root + "/" + folder, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
@@ -322,26 +359,31 @@ QStringList unknownResultKeys(const QString &source) {
 }
 
 // A source with its comments and the insides of its literals blanked, its
-// lines kept, so that a scan for declarations sees code alone.
-QString codeOf(const QString &source) {
+// lines kept, so that a scan for declarations sees code alone; with
+// `keepTexts`, the comments alone.
+QString codeOf(const QString &source, bool keepTexts = false) {
     QString out = source;
+    // Read and written through its data: at -O0, QString's operator[] costs
+    // more than the scan.
+    QChar *const d = out.data();
+    const qsizetype n = out.size();
     enum { Code, Line, Block, Text, Char } state = Code;
     // A quote inside a number (1'000, 0xFF'FF) separates its digits; any
     // other opens a character, u' ' and L'x' included.
     const auto digitSeparator = [&](qsizetype at) {
         qsizetype start = at;
-        while (start > 0 && (out[start - 1].isLetterOrNumber() || out[start - 1] == '_'))
+        while (start > 0 && (d[start - 1].isLetterOrNumber() || d[start - 1] == '_'))
             --start;
-        return start < at && out[start].isDigit();
+        return start < at && d[start].isDigit();
     };
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const QChar c = out[i], next = i + 1 < out.size() ? out[i + 1] : QChar();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = d[i], next = i + 1 < n ? d[i + 1] : QChar();
         switch (state) {
         case Code:
             if (c == '/' && next == '/')
-                state = Line, out[i] = ' ';
+                state = Line, d[i] = ' ';
             else if (c == '/' && next == '*')
-                state = Block, out[i] = ' ', out[++i] = ' ';
+                state = Block, d[i] = ' ', d[++i] = ' ';
             else if (c == '"')
                 state = Text;
             else if (c == '\'' && !digitSeparator(i))
@@ -351,22 +393,24 @@ QString codeOf(const QString &source) {
             if (c == '\n')
                 state = Code;
             else
-                out[i] = ' ';
+                d[i] = ' ';
             break;
         case Block:
             if (c == '*' && next == '/')
-                state = Code, out[i] = ' ', out[++i] = ' ';
+                state = Code, d[i] = ' ', d[++i] = ' ';
             else if (c != '\n')
-                out[i] = ' ';
+                d[i] = ' ';
             break;
         case Text:
         case Char:
-            if (c == '\\')
-                out[i] = ' ', out[++i] = ' ';
-            else if (c == (state == Text ? '"' : '\''))
+            if (c == '\\') {
+                if (!keepTexts && i + 1 < n) d[i] = ' ', d[i + 1] = ' ';
+                ++i;
+            } else if (c == (state == Text ? '"' : '\'')) {
                 state = Code;
-            else if (c != '\n')
-                out[i] = ' ';
+            } else if (c != '\n' && !keepTexts) {
+                d[i] = ' ';
+            }
             break;
         }
     }
@@ -831,6 +875,95 @@ QStringList entryFaults(const QString &file, const QString &source) {
     return faults + mocFaults(file, source);
 }
 
+// The string literals of a source, each with its line and its text as
+// written between its quotes: a comment is no code, and a character no text.
+struct Literal {
+    int line;
+    QString text;
+};
+QList<Literal> literalsOf(const QString &source) {
+    // The code keeps each literal's quotes where the source has them, and
+    // blanks the quotes inside literals and characters.
+    const QString code = codeOf(source);
+    QList<Literal> out;
+    int line = 1;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        if (code[i] == '\n') ++line;
+        if (code[i] != '"') continue;
+        const qsizetype close = code.indexOf('"', i + 1);
+        if (close < 0) break;
+        out.append({line, source.mid(i + 1, close - i - 1)});
+        line += int(code.mid(i, close - i).count('\n'));
+        i = close;
+    }
+    return out;
+}
+
+// A literal of a test that names a temporary or home folder of the system
+// (below) but is never written to, in its file, with why: the check passes
+// it there and nowhere else, and fails while it stands there no longer.
+struct PathAllowance {
+    const char *file, *literal, *why;
+};
+const PathAllowance pathAllowances[] = {
+    {"tests/tst_install.cpp", "~/.local",
+     "the README's prefix in its line that removes a copy, replaced by the test's own prefix before the "
+     "line runs"},
+};
+
+// Where a test would write outside the build, or read the user's files: a
+// literal that names a temporary folder of the system's (/tmp, /var/tmp,
+// /dev/shm) or a home (~/, $HOME, /home, /root), and the calls that give the
+// user's home. Each test process runs with TMPDIR and the XDG folders in a
+// folder of its own under the build (tests/testmain.cpp), removed when it
+// ends: QDir::tempPath(), a QTemporaryDir and QStandardPaths' configuration,
+// data, cache, state and runtime locations lie there, and pass. Each fault
+// named with the file, the line, the path and what to write.
+QStringList outsidePathFaults(const QString &file, const QString &source) {
+    static const QRegularExpression escape(QStringLiteral("\\\\."));
+    static const QRegularExpression temporary(
+        QStringLiteral("(?<![\\w.~-])(?:/var/tmp|/tmp|/dev/shm)(?![\\w.-])"));
+    static const QRegularExpression home(
+        QStringLiteral("(?<![\\w.~-])(?:/home|/root)(?![\\w.-])|(?<![\\w.~/-])~/|\\$\\{?HOME\\b"));
+    static const QRegularExpression homeCall(QStringLiteral(
+        "\\bQDir::home(?:Path)?\\b|"
+        "\\bQStandardPaths::(?:Home|Desktop|Documents|Download|Music|Movies|Pictures|PublicShare|Templates)"
+        "Location\\b|\\b(?:q?getenv|secure_getenv|qEnvironmentVariable)\\s*\\(\\s*\"HOME\"\\s*\\)"));
+    const QString instead =
+        QStringLiteral("make a QTemporaryDir, which lies in the process's own folder (its TMPDIR, under "
+                       "build/test-processes/), or write into testProcessFolder() (tests/testprogram.h)");
+    const auto allowed = [&](const QString &literal) {
+        for (const PathAllowance &a : pathAllowances)
+            if (file == QLatin1String(a.file) && literal == QLatin1String(a.literal)) return true;
+        return false;
+    };
+    QStringList faults;
+    for (const Literal &literal : literalsOf(source)) {
+        if (allowed(literal.text)) continue;
+        const QString text = QString(literal.text).replace(escape, QStringLiteral(" "));
+        const QString where = QStringLiteral("%1:%2: \"%3\"").arg(file).arg(literal.line).arg(literal.text);
+        if (temporary.match(text).hasMatch())
+            faults << QStringLiteral("%1 names a temporary folder outside the build, shared with every other "
+                                     "run and left behind when the test is killed: %2")
+                          .arg(where, instead);
+        else if (home.match(text).hasMatch())
+            faults << QStringLiteral("%1 names a home folder: a test reads and writes none of the user's "
+                                     "files; %2")
+                          .arg(where, instead);
+    }
+    const QString code = codeOf(source, true);
+    for (auto m = homeCall.globalMatch(code); m.hasNext();) {
+        const auto match = m.next();
+        faults << QStringLiteral("%1:%2: %3 is the user's home: a test reads and writes none of the user's "
+                                 "files (the XDG folders QStandardPaths gives for configuration, data, "
+                                 "cache, state and runtime are the process's own); %4")
+                      .arg(file)
+                      .arg(code.left(match.capturedStart()).count('\n') + 1)
+                      .arg(match.captured(), instead);
+    }
+    return faults;
+}
+
 } // namespace
 
 // Fails the running check with every fault in its own text, one a line:
@@ -852,12 +985,12 @@ class TestLayers : public QObject {
         QVERIFY2(uses.contains("filters"), "the topics' links, read from CMakeLists.txt");
         QStringList faults;
         int files = 0;
-        for (const QString &folder : QStringList{"common", "app"} + topics)
+        // The tests, to the printing's rule.
+        for (const QString &folder : QStringList{"common", "app"} + topics + QStringList{"tests"})
             for (const QString &file : sourcesOf(folder)) {
                 ++files;
-                const Place from = placeOf(file);
                 for (const Include &inc : includesOf(root + "/" + file))
-                    if (const QString why = fault(from, file, inc, uses); !why.isEmpty())
+                    if (const QString why = includeFault(file, inc, uses); !why.isEmpty())
                         faults << QStringLiteral("%1:%2: #include %3: %4")
                                       .arg(file)
                                       .arg(inc.line)
@@ -1165,16 +1298,96 @@ class TestLayers : public QObject {
         QCOMPARE(found, names);
     }
 
+    // No test writes outside the build or reads the user's files: each
+    // literal temporary or home path of a test's source, named with its file,
+    // its line and what to write. This program's own rows hold such paths as
+    // the text of the sources they stand for, and it writes nothing.
+    void noTestReachesOutsideTheBuild() {
+        QStringList faults;
+        int files = 0;
+        for (const QString &file : sourcesOf("tests"))
+            if (file != QLatin1String("tests/tst_layers.cpp"))
+                ++files, faults << outsidePathFaults(file, textOf(file));
+        QVERIFY2(files > 50, "the test sources were found");
+        for (const PathAllowance &a : pathAllowances) {
+            const QList<Literal> literals = literalsOf(textOf(QString::fromLatin1(a.file)));
+            if (std::none_of(literals.begin(), literals.end(),
+                             [&](const Literal &l) { return l.text == QLatin1String(a.literal); }))
+                faults << QStringLiteral("%1: no literal \"%2\" stands there any more: remove its allowance "
+                                         "(pathAllowances, tests/tst_layers.cpp)")
+                              .arg(QLatin1String(a.file), QLatin1String(a.literal));
+        }
+        FAIL_ON_FAULTS(faults);
+    }
+    void outsidePathsAreFound_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("found"); // how each fault begins: the file, the line, the path
+        const auto row = [](const char *name, const char *file, const char *source, QStringList found) {
+            QTest::newRow(name) << QString::fromLatin1(file) << QString::fromLatin1(source) << found;
+        };
+        row("temporary folders of the system", "tests/tst_zener.cpp",
+            "QFile out(\"/tmp/bt.txt\");\nQTemporaryDir dir(QStringLiteral(\"/var/tmp/bt-XXXXXX\"));\n"
+            "QFile shared(\"/dev/shm/bt\");\nrun(\"sh\", {\"-c\", \"ls > /tmp\"});\n",
+            {"tests/tst_zener.cpp:1: \"/tmp/bt.txt\"", "tests/tst_zener.cpp:2: \"/var/tmp/bt-XXXXXX\"",
+             "tests/tst_zener.cpp:3: \"/dev/shm/bt\"", "tests/tst_zener.cpp:4: \"ls > /tmp\""});
+        row("homes", "tests/tst_zener.cpp",
+            "QFile a(\"~/.config/bt.conf\");\nQString b = \"$HOME/bt\";\nQDir c(\"/home/user/bt\");\n"
+            "QDir d(\"/root\");\nQString e = QDir::homePath();\nQByteArray f = qgetenv(\"HOME\");\n"
+            "auto g = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);\n",
+            {"tests/tst_zener.cpp:1: \"~/.config/bt.conf\"", "tests/tst_zener.cpp:2: \"$HOME/bt\"",
+             "tests/tst_zener.cpp:3: \"/home/user/bt\"", "tests/tst_zener.cpp:4: \"/root\"",
+             "tests/tst_zener.cpp:5: QDir::homePath", "tests/tst_zener.cpp:6: qgetenv(\"HOME\")",
+             "tests/tst_zener.cpp:7: QStandardPaths::DocumentsLocation"});
+        row("a path after an escape", "tests/tst_zener.cpp",
+            "QString quoted = \"\\\"/tmp/x\\\"\";\nQString lines = \"a\\n/tmp/b\";\n",
+            {"tests/tst_zener.cpp:1: \"\\\"/tmp/x\\\"\"", "tests/tst_zener.cpp:2: \"a\\n/tmp/b\""});
+        row("the process's own folders", "tests/tst_zener.cpp",
+            "QTemporaryDir dir;\nQTemporaryDir odd(QDir::tempPath() + \"/tst install $XXXXXX\");\n"
+            "QFile f(testProcessFolder() + \"/printed.pdf\");\n"
+            "auto cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);\n"
+            "environment.insert(\"HOME\", testProcessFolder());\n"
+            "const QString path = \"/usr/local/bin:/usr/bin:/bin\";\nQDir made(\"build/tmp\"), t(\"tmp\");\n"
+            "QFile x(\"/tmpfs\");\n",
+            {});
+        row("comments and characters", "tests/tst_zener.cpp",
+            "// QFile f(\"/tmp/x\");\n/* ~/.local and QDir::homePath() */\nconst char quote = '\"';\n"
+            "QString s = \"a/b\";\n",
+            {});
+        row("the README's prefix where the install test replaces it", "tests/tst_install.cpp",
+            "line.replace(QLatin1String(\"~/.local\"), prefix.path());\n", {});
+        row("the README's prefix in another test", "tests/tst_zener.cpp",
+            "line.replace(QLatin1String(\"~/.local\"), prefix.path());\n",
+            {"tests/tst_zener.cpp:1: \"~/.local\""});
+        row("another path of the home in the install test", "tests/tst_install.cpp",
+            "QDir shared(\"~/.local/share\");\n", {"tests/tst_install.cpp:1: \"~/.local/share\""});
+    }
+    void outsidePathsAreFound() {
+        QFETCH(QString, file);
+        QFETCH(QString, source);
+        QFETCH(QStringList, found);
+        const QStringList faults = outsidePathFaults(file, source);
+        QCOMPARE(faults.size(), found.size());
+        for (qsizetype i = 0; i < faults.size(); ++i)
+            QVERIFY2(faults[i].startsWith(found[i] + ' ') &&
+                         faults[i].contains(QLatin1String("QTemporaryDir")),
+                     qPrintable(faults[i]));
+    }
+
     // The rules catch what they are for: a widget in a calculation, a calc
     // folder reaching across, a window reaching into another topic, a window
-    // writing its own figures, and the ways round them: a Qt header quoted
-    // as if it were the folder's own, a step up through an include root.
+    // writing its own figures, a window or a test printing by itself, and the
+    // ways round them: a Qt header quoted as if it were the folder's own, a
+    // step up through an include root.
     void theRulesCatchTheirFaults_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("include");
         QTest::addColumn<bool>("allowed");
-        const auto row = [](const char *name, const char *file, const char *include, bool allowed) {
-            QTest::newRow(name) << QString::fromLatin1(file) << QString::fromLatin1(include) << allowed;
+        QTest::addColumn<QString>("says"); // what a refusal tells to write
+        const auto row = [](const char *name, const char *file, const char *include, bool allowed,
+                            const char *says = "") {
+            QTest::newRow(name) << QString::fromLatin1(file) << QString::fromLatin1(include) << allowed
+                                << QString::fromLatin1(says);
         };
         row("calc takes QtCore", "levels/calc/decibels.cpp", "<QString>", true);
         row("calc takes QtCore by its module", "levels/calc/decibels.cpp", "<QtCore/QString>", true);
@@ -1210,14 +1423,37 @@ class TestLayers : public QObject {
         row("the kit refuses CUPS beside the printing", "common/forms.cpp", "<cups/cups.h>", false);
         row("the start tunes the heap", "app/startup.cpp", "<malloc.h>", true);
         row("a window refuses the heap's tuning", "levels/zener.cpp", "<malloc.h>", false);
+        row("the printing takes a printer", "common/printing.cpp", "<QPrinter>", true);
+        row("the printing takes the default queue", "common/printing.cpp", "<QPrinterInfo>", true);
+        row("a window refuses a printer", "levels/zener.cpp", "<QPrinter>", false, "printWindowImage");
+        row("a window refuses the print dialog", "levels/zener.cpp", "<QPrintDialog>", false,
+            "printWindowImage");
+        row("a window refuses the print preview", "antennas/yagi.cpp", "<QPrintPreviewDialog>", false,
+            "printWindowImage");
+        row("a window refuses the page set-up", "levels/zener.cpp", "<QtPrintSupport/QPageSetupDialog>",
+            false, "printWindowImage");
+        row("a window refuses the print support whole", "levels/zener.cpp", "<QtPrintSupport>", false,
+            "printWindowImage");
+        row("a window refuses a PDF writer", "levels/zener.cpp", "<QPdfWriter>", false, "printWindowImage");
+        row("the kit refuses a printer beside the printing", "common/forms.cpp", "<QPrinterInfo>", false,
+            "printWindowImage");
+        row("a window takes a page's layout", "levels/zener.cpp", "<QPageLayout>", true);
+        row("a test refuses a printer", "tests/tst_printing.cpp", "<QPrinter>", false, "printedToFile");
+        row("a test refuses the print dialog", "tests/tst_zener.cpp", "<QtPrintSupport/QPrintDialog>", false,
+            "printWindowImage");
+        row("a test takes a page's layout", "tests/tst_printing.cpp", "<QPageLayout>", true);
+        row("a test takes QtTest", "tests/tst_printing.cpp", "<QtTest>", true);
     }
     void theRulesCatchTheirFaults() {
         QFETCH(QString, file);
         QFETCH(QString, include);
         QFETCH(bool, allowed);
+        QFETCH(QString, says);
         const bool angled = include.startsWith(QLatin1Char('<'));
         const Include inc{1, include.mid(1, include.size() - 2), angled};
-        QCOMPARE(fault(placeOf(file), file, inc, linkedTopics()).isEmpty(), allowed);
+        const QString why = includeFault(file, inc, linkedTopics());
+        QVERIFY2(why.isEmpty() == allowed, qPrintable(why));
+        QVERIFY2(why.contains(says), qPrintable(why));
     }
 };
 
