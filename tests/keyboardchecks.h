@@ -22,6 +22,7 @@ inline bool isTabStop(const QWidget *w, const QWidget *form) {
 
 inline int tabStops(Form *f) {
     int n = 0;
+    if (!f) return n;
     for (QWidget *w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
         if (isTabStop(w, f)) ++n;
     return n;
@@ -29,13 +30,16 @@ inline int tabStops(Form *f) {
 
 // A key as the user presses it: to the control that has the cursor.
 inline void press(Form *f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (!f) return;
     QWidget *target = f->focusWidget();
+    actingOn(QStringLiteral("%1 (%2)").arg(f->objectName(), target ? target->objectName() : QString()));
     QTest::keyClick(target ? target : f, key, modifiers);
 }
 
 // What the user chose and typed: every option, every field, every list.
 inline QStringList choicesAndValues(Form *f) {
     QStringList out;
+    if (!f) return out;
     for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
         if (b->isCheckable()) out << b->objectName() + (b->isChecked() ? "=on" : "=off");
     for (QLineEdit *e : f->findChildren<QLineEdit *>())
@@ -66,6 +70,7 @@ inline QRect inView(QScrollArea *scroll) {
 
 // The focused control lies in view whole, where the view can hold it.
 inline QString focusOutOfView(Form *f) {
+    if (!f) return {};
     QScrollArea *scroll = f->scrollArea();
     QWidget *focus = f->focusWidget();
     if (!scroll || !focus || !scroll->widget()->isAncestorOf(focus)) return {};
@@ -89,6 +94,7 @@ inline QString focusOutOfView(Form *f) {
 // that holds a control (the page draws no focus; only a page with no
 // control takes the cursor, and shows it with a frame). Nothing when it is seen.
 inline QString focusHidden(Form *f) {
+    if (!f) return {};
     QWidget *focus = f->focusWidget();
     if (!focus) return tabStops(f) > 0 ? QStringLiteral("the cursor is gone") : QString();
     QScrollArea *scroll = f->scrollArea();
@@ -100,11 +106,13 @@ inline QString focusHidden(Form *f) {
 }
 
 // Opens the window modeless and makes it the active one, as a user's click
-// does. A window no folder registers has failed the test by its name on the
-// way: nothing comes back, and the caller ends its check there.
+// does. A window that did not open has failed the test by its name on the
+// way: nothing comes back, not even its stand-in, and the caller ends its
+// check there.
 inline Form *openActive(const QString &name) {
     Form *f = openForm<Form>(name);
-    if (f) QApplication::setActiveWindow(f);
+    if (didNotOpen(f)) return nullptr;
+    QApplication::setActiveWindow(f);
     return f;
 }
 

@@ -20,7 +20,13 @@
 #include <optional>
 #include <vector>
 
+// Each check takes the window a test hands it, which may be none: one that
+// did not open has failed its test by its name on the way. A check that
+// tells what is wrong says there is no window; one that gives a picture
+// gives an empty one, on which nothing is inked.
 namespace screen {
+
+inline const QString noWindow = QStringLiteral("no window to look at: it did not open");
 
 inline QString describe(const QWidget *w) {
     QString text;
@@ -43,6 +49,7 @@ struct Shown {
 };
 inline std::vector<Shown> shownControls(QWidget *form) {
     std::vector<Shown> out;
+    if (!form) return out;
     for (QWidget *w : form->findChildren<QWidget *>())
         if (w->isVisibleTo(form)) out.push_back({w, textPlace(w)});
     return out;
@@ -119,6 +126,7 @@ inline bool isDrawing(const QWidget *w) {
 // nothing where the ground is transparent; `scale` device pixels to a pixel
 // of the window, as a screen of that scale paints them.
 inline QImage drawingsAlone(QWidget *form, const QColor &ground = Qt::transparent, double scale = 1) {
+    if (!form) return {};
     QImage ink((QSizeF(form->size()) * scale).toSize(),
                ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     ink.setDevicePixelRatio(scale);
@@ -175,6 +183,7 @@ inline QStringList coveredTexts(QWidget *form, const std::vector<Shown> &control
 // wrong part. The drawings are painted alone, and no ink of theirs may come
 // within a pixel of a label's letters.
 inline QStringList labelsOnDrawings(QWidget *form) {
+    if (!form) return {noWindow};
     QList<QWidget *> drawings;
     for (QWidget *w : form->findChildren<QWidget *>())
         if (isDrawing(w) && w->isVisibleTo(form)) drawings << w;
@@ -242,6 +251,7 @@ inline const TextException textExceptions[] = {
 
 // Both checks over a window, less the exceptions.
 inline QStringList textFaults(QWidget *form) {
+    if (!form) return {noWindow};
     QStringList out;
     const std::vector<Shown> shown = shownControls(form);
     for (const QString &fault : cutTexts(form, shown) + coveredTexts(form, shown)) {

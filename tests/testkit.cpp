@@ -17,6 +17,42 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <map>
+#include <vector>
+
+namespace {
+// Stands for a window that did not open; its type tells it from a window.
+class StandInWindow final : public Form {};
+
+// The stand-ins handed out since the windows were last closed.
+std::vector<QPointer<Form>> &standIns() {
+    static std::vector<QPointer<Form>> made;
+    return made;
+}
+
+// The window and control the kit acts on, as the print system's stand-in
+// tells it.
+QString actionOn(const QWidget *form, const QString &control) {
+    return QStringLiteral("%1 (%2)").arg(form ? form->objectName() : QStringLiteral("no window"), control);
+}
+} // namespace
+
+void windowDidNotOpen(const QString &name) {
+    // A name no folder registers is told by the registry, as it is asked for.
+    if (!FormRegistry::instance().has(name)) return;
+    QTest::qFail(qPrintable(QStringLiteral("%1 did not open").arg(name)), __FILE__, __LINE__);
+}
+
+Form *standInFor(const QString &name) {
+    windowDidNotOpen(name);
+    auto *standIn = new StandInWindow;
+    standIn->setObjectName(name);
+    standIns().push_back(standIn);
+    return standIn;
+}
+
+bool didNotOpen(const QWidget *form) {
+    return !form || dynamic_cast<const StandInWindow *>(form);
+}
 
 AlertRecorder::AlertRecorder() {
     m_previous = setAlertSink([this](const QString &text, const QString &title, AlertIcon icon) {
@@ -28,6 +64,7 @@ AlertRecorder::~AlertRecorder() {
 }
 
 void controlMissing(QWidget *form, const QString &name) {
+    if (form && didNotOpen(form)) return;
     QTest::qFail(qPrintable(form
                                 ? QStringLiteral("%1 has no control %2").arg(form->objectName(), name)
                                 : QStringLiteral("asked for control %1 of a window that did not open: is the "
@@ -99,10 +136,20 @@ void soon(std::function<void()> action) {
 }
 
 void whileModal(const QString &name, std::function<void(Form *)> inside) {
+    actingOn(name);
+    // Nothing would block, and `inside` would run later, in another test.
+    if (!FormRegistry::instance().has(name)) {
+        Forms::open(name, Mode::Modal);
+        return;
+    }
     soon([name, inside] {
         Form *w = FormRegistry::instance().openInstance(name);
+        if (!w) {
+            windowDidNotOpen(name);
+            return;
+        }
         inside(w);
-        if (w) w->close();
+        w->close();
     });
     Forms::open(name, Mode::Modal);
 }
@@ -110,6 +157,9 @@ void whileModal(const QString &name, std::function<void(Form *)> inside) {
 void closeAllForms() {
     for (const QString &name : FormRegistry::instance().names())
         if (Form *f = FormRegistry::instance().openInstance(name)) f->close();
+    for (const QPointer<Form> &standIn : standIns())
+        delete standIn.data();
+    standIns().clear();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -119,6 +169,7 @@ QWidget *child(QWidget *form, const QString &name) {
 }
 
 void checkScreen(QWidget *control) {
+    if (!control) return;
     QWidget *window = control->window();
     if (!window->isVisible()) return;
     // BT_PICTURES=folder keeps a picture of every screen the tests look at, so
@@ -178,6 +229,7 @@ QLineEdit *field(QWidget *form, const QString &name) {
 }
 
 void click(QWidget *form, const QString &name) {
+    actingOn(actionOn(form, name));
     auto *b = control<QAbstractButton>(form, name);
     QPointer<QWidget> window = b->window();
     b->click();
@@ -206,6 +258,10 @@ QPoint placed(int leftTwips, int topTwips) {
 }
 
 QPoint where(const Form *w) {
+    if (!w) {
+        QTest::qFail("where a window stands that did not open", __FILE__, __LINE__);
+        return {};
+    }
     return {w->leftTwips(), w->topTwips()};
 }
 
@@ -269,6 +325,14 @@ int pagesWithAPicture(const QByteArray &pdf) {
 }
 
 void takeSteps(QWidget *w, const QStringList &steps) {
+    if (didNotOpen(w)) {
+        if (!w)
+            QTest::qFail(qPrintable(QStringLiteral("steps %1 taken on a window that did not open: is it "
+                                                   "registered by its folder?")
+                                        .arg(steps.join(QLatin1Char(';')))),
+                         __FILE__, __LINE__);
+        return;
+    }
     for (const QString &step : steps) {
         if (step.contains(QLatin1Char('#'))) {
             auto *list = control<QComboBox>(w, step.section(QLatin1Char('#'), 0, 0));
@@ -298,6 +362,7 @@ QString labelText(QWidget *form, const QString &name) {
 ShownNumber shownNumberOf(QWidget *form, const QString &name, int index) {
     static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d{3})*(?:,\\d+)?"));
     const QString text = labelText(form, name);
+    if (didNotOpen(form)) return {};
     QStringList numbers;
     for (const QRegularExpressionMatch &m : number.globalMatch(text))
         numbers << m.captured();
@@ -314,6 +379,9 @@ ShownNumber shownNumberOf(QWidget *form, const QString &name, int index) {
 }
 
 QString labelMismatch(QWidget *form, const QStringList &expected) {
+    if (didNotOpen(form))
+        return QStringLiteral("%1 did not open")
+            .arg(form ? form->objectName() : QStringLiteral("the window"));
     for (const QString &pair : expected) {
         if (!pair.contains(QLatin1Char('=')) && pair.contains(QLatin1Char(':'))) {
             const QString name = pair.section(QLatin1Char(':'), 0, 0);
@@ -333,14 +401,14 @@ QString labelMismatch(QWidget *form, const QStringList &expected) {
 }
 
 void closeForm(QWidget *form) {
+    if (!form) return;
     form->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 Form *reopen(const QString &name) {
     if (Form *open = FormRegistry::instance().openInstance(name)) closeForm(open);
-    Forms::open(name, Mode::Modeless);
-    return FormRegistry::instance().openInstance(name);
+    return openForm<Form>(name);
 }
 
 void refusalRows(std::initializer_list<RefusalRow> rows) {
@@ -367,14 +435,17 @@ void checkRefusal() {
     QFETCH(QString, cursor);
     QFETCH(QStringList, labels);
     AlertRecorder alerts;
-    Form *w = reopen(window);
+    const QPointer<Form> w = reopen(window);
+    if (didNotOpen(w)) return;
     takeSteps(w, steps.mid(0, steps.size() - 1));
+    QVERIFY2(w, qPrintable(window + QStringLiteral(" closed before its last step")));
     // Where the refusal must put the cursor, it starts elsewhere: on the
     // window itself, so a field that had it from the opening proves nothing.
     if (!cursor.isEmpty()) w->setFocus();
     QWidget *before = w->focusWidget();
     alerts.clear();
     takeSteps(w, steps.mid(steps.size() - 1));
+    QVERIFY2(w, qPrintable(window + QStringLiteral(" closed at its last step")));
     if (message.isEmpty()) {
         QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
     } else {
@@ -388,10 +459,12 @@ void checkRefusal() {
 
 QString extremeRowFault(const QString &window, const QStringList &steps, const QString &result) {
     AlertRecorder alerts;
-    Form *w = reopen(window);
+    const QPointer<Form> w = reopen(window);
+    if (didNotOpen(w)) return window + QStringLiteral(" did not open");
     takeSteps(w, steps);
     if (!alerts.alerts.empty()) return QStringLiteral("message box: ") + alerts.last().text;
     if (result.isEmpty()) return {};
+    if (!w) return window + QStringLiteral(" closed");
     const QString name = result.section(QLatin1Char('='), 0, 0);
     auto *shown = control<QLabel>(w, name);
     if (!shown->isVisible() || shown->text().isEmpty()) return name + QStringLiteral(" shows nothing");
@@ -413,6 +486,7 @@ void checkExtremeRow() {
 QString zeroRowFault(const QString &window, const QStringList &steps) {
     AlertRecorder alerts;
     Form *w = reopen(window);
+    if (didNotOpen(w)) return window + QStringLiteral(" did not open");
     std::map<QString, QString> opening;
     for (QLabel *l : w->findChildren<QLabel *>())
         opening[l->objectName()] = l->text();
@@ -421,7 +495,7 @@ QString zeroRowFault(const QString &window, const QStringList &steps) {
         if (a.text != Messages::impossibleCalculation) return QStringLiteral("message box: ") + a.text;
     w = FormRegistry::instance().openInstance(window);
     // A compute button that answers nothing leaves the user guessing.
-    auto *last = w ? w->findChild<QAbstractButton *>(steps.last()) : nullptr;
+    auto *last = w && !steps.isEmpty() ? w->findChild<QAbstractButton *>(steps.last()) : nullptr;
     if (last && last->text().remove(QLatin1Char(' ')).startsWith(QLatin1String("CALCOLA")) &&
         alerts.alerts.empty())
         return QStringLiteral("no message after ") + steps.last();
@@ -506,7 +580,10 @@ const std::vector<RecordedSet> &recordedSetsOf(const QString &window) {
     return it == byWindow.end() ? none : it->second;
 }
 
-QStringList replaySteps(QWidget *w, const QStringList &steps, Typing typing) {
+QStringList replaySteps(QWidget *window, const QStringList &steps, Typing typing) {
+    // Nothing at all lacks every control the steps name.
+    QWidget none;
+    QWidget *w = window ? window : &none;
     QStringList missing;
     for (const QString &step : steps) {
         if (step.contains(QLatin1Char('#'))) {
@@ -534,6 +611,7 @@ QStringList replaySteps(QWidget *w, const QStringList &steps, Typing typing) {
                     QTest::keyClicks(e, text);
             }
         } else if (auto *b = w->findChild<QAbstractButton *>(step)) {
+            actingOn(actionOn(w, step));
             b->click();
         } else {
             missing << step;

@@ -10,6 +10,7 @@
 #include "common/messages.h"
 #include "common/printing.h"
 #include "screenchecks.h"
+#include "testprogram.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,17 +59,44 @@ void setUpProgram();
 // blocks (a modal window).
 void soon(std::function<void()> action);
 
-// Opens a window modal, runs `inside` while it blocks, then closes it.
+// Opens a window modal, runs `inside` while it blocks, then closes it. A
+// window that does not open has failed the test, by its name, and `inside`
+// is not run.
 void whileModal(const QString &name, std::function<void(Form *)> inside);
 
+// A window asked for that did not open fails the test, by its name: the
+// registry tells a name that no folder registers, this any other.
+void windowDidNotOpen(const QString &name);
+// What the kit hands back for a window that did not open, once the test has
+// failed by its name: a hidden, empty window of that name, deleted with the
+// windows after the test. A test that goes on to use it fails again, or
+// reads nothing, rather than crash the program; the kit's helpers stop at it
+// without a word more, or, where they tell what is wrong, say that it did
+// not open.
+Form *standInFor(const QString &name);
+// Whether a window handed to the kit is none: nothing at all, or a stand-in.
+bool didNotOpen(const QWidget *form);
+
+// Opens the window modeless. One that does not open gives its stand-in; a
+// window asked for by its own class gives nothing instead, as no stand-in
+// is of that class, and the kit's helpers take nothing as they take a
+// stand-in.
 template <class W> W *openForm(const QString &name) {
+    actingOn(name);
     Forms::open(name, Mode::Modeless);
-    return static_cast<W *>(FormRegistry::instance().openInstance(name));
+    Form *opened = FormRegistry::instance().openInstance(name);
+    if constexpr (std::is_same_v<W, Form>) {
+        return opened ? opened : standInFor(name);
+    } else {
+        if (!opened) windowDidNotOpen(name);
+        return static_cast<W *>(opened);
+    }
 }
 
 void closeAllForms();
 
-// Fails the test for a control the window lacks, by its name.
+// Fails the test for a control the window lacks, by its name; a window
+// that did not open has failed it already.
 void controlMissing(QWidget *form, const QString &name);
 
 // A named control of a window. A missing one fails the test with its name
@@ -162,15 +190,21 @@ QStringList windowsOfSlice();
 void everyWindowOfSlice();
 
 // While one lives, prints go where `file` says; then back where they went
-// before it: in a test process, to the file setUpProgram() names.
+// before it: in a test process, to the file setUpProgram() names. A file of
+// no path is the default printer: the print system's requests are then the
+// test's own, and told so.
 class PrintingTo {
   public:
-    explicit PrintingTo(PrintFile file) : m_before(setPrintFile(std::move(file))) {}
+    explicit PrintingTo(PrintFile file) {
+        if (file.path.isEmpty()) m_testsOwnPrint.emplace();
+        m_before = setPrintFile(std::move(file));
+    }
     ~PrintingTo() { setPrintFile(std::move(m_before)); }
     PrintingTo(const PrintingTo &) = delete;
     PrintingTo &operator=(const PrintingTo &) = delete;
 
   private:
+    std::optional<TestPrintsToThePrinter> m_testsOwnPrint;
     PrintFile m_before;
 };
 
@@ -186,7 +220,7 @@ int pagesWithAPicture(const QByteArray &pdf);
 // Takes the steps a user would: "field=text" types, "list#n" chooses entry n
 // (counted from 0) with the cursor keys, Down from the entry before it,
 // "@name" puts the cursor on a control, a bare name clicks; the screen is
-// looked at after every step.
+// looked at after every step. On a window that did not open it takes none.
 void takeSteps(QWidget *w, const QStringList &steps);
 
 // A number standing alone that reads as nothing: "0", "0,00", "KM: 0", "mt. 0,0",
@@ -217,7 +251,8 @@ QString labelMismatch(QWidget *form, const QStringList &expected);
 // Closes a window for good: its controls are deleted, as after a user's close.
 void closeForm(QWidget *form);
 
-// Closes the open window and opens it again, modeless.
+// Closes the open window and opens it again, modeless (or gives its
+// stand-in, as openForm does).
 Form *reopen(const QString &name);
 
 // A refusal written as a row of a table: the window opened afresh and the

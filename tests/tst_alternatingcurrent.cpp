@@ -114,7 +114,7 @@ class TestAlternatingCurrent : public WindowTestCase {
         QFETCH(QString, known);
         QFETCH(QString, value);
         AlertRecorder alerts;
-        auto *w = openForm<frmcorralternata>("frmcorralternata");
+        auto *w = openForm<Form>("frmcorralternata");
         click(w, known);
         type(w, "txtinput", value);
         click(w, "cmdcalcola");
@@ -150,7 +150,7 @@ class TestAlternatingCurrent : public WindowTestCase {
     void refusals() { checkRefusal(); }
 
     void openingAndAnotherQuantity() {
-        auto *w = openForm<frmcorralternata>("frmcorralternata");
+        auto *w = openForm<Form>("frmcorralternata");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(labelText(w, "lblselezione"), QString("METRI :"));
         type(w, "txtinput", "40");

@@ -248,7 +248,7 @@ class TestCapacitors : public WindowTestCase {
 
     void plateWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frmcostruzionecondensatori>("frmcostruzionecondensatori");
+        auto *w = openForm<Form>("frmcostruzionecondensatori");
         QCOMPARE(w->windowTitle(), QString("COSTRUZIONE CONDENSATORI"));
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QVERIFY(!w->windowIcon().isNull());
@@ -276,7 +276,7 @@ class TestCapacitors : public WindowTestCase {
         QCOMPARE(labelText(w, "lblcapacità"), QString("LA CAPACITA' DEL CONDENSATORE E' CIRCA : 433,6  pF"));
 
         // Reopened: air again, fields and result empty.
-        w = static_cast<frmcostruzionecondensatori *>(reopen("frmcostruzionecondensatori"));
+        w = reopen("frmcostruzionecondensatori");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(FormRegistry::instance().state<frmcostruzionecondensatori>("frmcostruzionecondensatori").er,
                  1.0);

@@ -80,7 +80,7 @@ class TestDecibels : public WindowTestCase {
 
     void decibelWindowConvertsAndShowsTheExample() {
         AlertRecorder alerts;
-        auto *w = openForm<frmdB>("frmdB");
+        auto *w = openForm<Form>("frmdB");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(labelText(w, "lblinput1"), QString("DECIBEL"));
         QVERIFY(field(w, "txtinput2")->isHidden());
@@ -156,7 +156,7 @@ class TestDecibels : public WindowTestCase {
         QFETCH(QString, second);
         QFETCH(QString, message);
         AlertRecorder alerts;
-        auto *w = openForm<frmdB>("frmdB");
+        auto *w = openForm<Form>("frmdB");
         click(w, QString("Option1_%1").arg(mode));
         type(w, "txtinput1", "1");
         type(w, "txtinput2", "10");
@@ -178,14 +178,14 @@ class TestDecibels : public WindowTestCase {
         // Before any conversion into ratios the example shows nothing.
         auto &state = FormRegistry::instance().state<frmdB>("frmdB");
         state = {};
-        auto *w = openForm<frmdB>("frmdB");
+        auto *w = openForm<Form>("frmdB");
         type(w, "txtvoltesempio", "5");
         QCOMPARE(labelText(w, "Label9"), QString());
         QCOMPARE(labelText(w, "Label10"), QString());
 
         type(w, "txtinput1", "20");
         click(w, "cmdcalcola");
-        w = static_cast<frmdB *>(reopen("frmdB"));
+        w = reopen("frmdB");
         QCOMPARE(labelText(w, "lblout1"), QString());
         QCOMPARE(w->topTwips(), toTwips(px(frmdB::NormalTop)));
         type(w, "txtvoltesempio", "5");
@@ -205,7 +205,7 @@ class TestDecibels : public WindowTestCase {
     }
     void exampleOutputAtTheLargestGain() {
         QFETCH(QString, volts);
-        auto *w = openForm<frmdB>("frmdB");
+        auto *w = openForm<Form>("frmdB");
         type(w, "txtinput1", "70");
         click(w, "cmdcalcola");
         type(w, "txtvoltesempio", volts);
@@ -229,7 +229,7 @@ class TestDecibels : public WindowTestCase {
     // and below the mask's third decimal the attenuated output keeps its
     // first two digits.
     void exampleOutputBelowTheLastDecimal() {
-        auto *w = openForm<frmdB>("frmdB");
+        auto *w = openForm<Form>("frmdB");
         type(w, "txtinput1", "60");
         click(w, "cmdcalcola");
         type(w, "txtvoltesempio", "0.001");

@@ -91,7 +91,7 @@ class TestDivider : public WindowTestCase {
         QFETCH(QString, r1);
         QFETCH(QString, r2);
         AlertRecorder alerts;
-        auto *w = openForm<frmpartitori>("frmpartitori");
+        auto *w = openForm<Form>("frmpartitori");
         QCOMPARE(w->focusWidget(), field(w, "txtV"));
         QCOMPARE(labelText(w, "lblV"), QString("Volt"));
         type(w, "txtV", v);

@@ -59,7 +59,7 @@ class TestInternalResistance : public WindowTestCase {
         QFETCH(QString, load);
         QFETCH(QString, shown);
         AlertRecorder alerts;
-        auto *w = openForm<frmresgeneratore>("frmresgeneratore");
+        auto *w = openForm<Form>("frmresgeneratore");
         QCOMPARE(field(w, "txtrcarico")->text(), QString("50"));
         QCOMPARE(w->focusWidget(), field(w, "txtv1"));
         type(w, "txtv1", v1);

@@ -70,7 +70,7 @@ class TestLedResistor : public WindowTestCase {
     void window() {
         QFETCH(QString, colour);
         QFETCH(QString, supply);
-        auto *w = openForm<frmled>("frmled");
+        auto *w = openForm<Form>("frmled");
         click(w, colour);
         type(w, "txttensione", supply);
         QVERIFY(!child(w, "lblohm")->isHidden());
@@ -80,7 +80,7 @@ class TestLedResistor : public WindowTestCase {
     }
 
     void openingChoosesRed() {
-        auto *w = openForm<frmled>("frmled");
+        auto *w = openForm<Form>("frmled");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(labelText(w, "lblled"), QString("LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT."));
         QCOMPARE(labelText(w, "lblvoltled"), QString("ALIMENTAZIONE MINIMA 1,8 VOLT "));
@@ -90,7 +90,7 @@ class TestLedResistor : public WindowTestCase {
 
     void lowOrEmptySupplyHidesResults() {
         AlertRecorder alerts;
-        auto *w = openForm<frmled>("frmled");
+        auto *w = openForm<Form>("frmled");
         // A supply too large to read hides the results as quietly as an empty one.
         for (const char *hiding : {"", "1", "abc", "-5", "1e400"}) {
             type(w, "txttensione", "12");
@@ -106,7 +106,7 @@ class TestLedResistor : public WindowTestCase {
     }
 
     void colourEmptiesFieldAndHides() {
-        auto *w = openForm<frmled>("frmled");
+        auto *w = openForm<Form>("frmled");
         type(w, "txttensione", "12");
         click(w, "Option1_4");
         QCOMPARE(field(w, "txttensione")->text(), QString());

@@ -61,7 +61,7 @@ class TestOhmsLaw : public WindowTestCase {
 
     void windowComputesAndRelabels() {
         AlertRecorder alerts;
-        auto *w = openForm<frmleggediohm>("frmleggediohm");
+        auto *w = openForm<Form>("frmleggediohm");
         // The opening focus chooses the first case; the result names wait for a computation.
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(labelText(w, "lblformule"), QString("R = V : I     W= V x I"));
@@ -126,7 +126,7 @@ class TestOhmsLaw : public WindowTestCase {
         QFETCH(QString, b);
         QFETCH(QString, message);
         AlertRecorder alerts;
-        auto *w = openForm<frmleggediohm>("frmleggediohm");
+        auto *w = openForm<Form>("frmleggediohm");
         click(w, "Option1_3");
         type(w, "txtinput1", a);
         type(w, "txtinput2", b);
@@ -140,12 +140,12 @@ class TestOhmsLaw : public WindowTestCase {
     }
 
     void reopeningStartsAfresh() {
-        auto *w = openForm<frmleggediohm>("frmleggediohm");
+        auto *w = openForm<Form>("frmleggediohm");
         click(w, "Option1_4");
         type(w, "txtinput1", "2");
         type(w, "txtinput2", "8");
         click(w, "cmdcalcola");
-        w = static_cast<frmleggediohm *>(reopen("frmleggediohm"));
+        w = reopen("frmleggediohm");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(field(w, "txtinput1")->text(), QString());
         QCOMPARE(labelText(w, "lblinput_4"), QString());
@@ -176,7 +176,7 @@ class TestOhmsLaw : public WindowTestCase {
         QFETCH(QString, option);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        auto *w = openForm<frmleggediohm>("frmleggediohm");
+        auto *w = openForm<Form>("frmleggediohm");
         click(w, option);
         type(w, "txtinput1", first);
         type(w, "txtinput2", second);

@@ -89,7 +89,7 @@ class TestResistorCombination : public WindowTestCase {
         QFETCH(QString, r1);
         QFETCH(QString, r2);
         AlertRecorder alerts;
-        auto *w = openForm<frmresistenze>("frmresistenze");
+        auto *w = openForm<Form>("frmresistenze");
         QCOMPARE(w->focusWidget(), field(w, "txtR1"));
         type(w, "txtR1", r1);
         type(w, "txtR2", r2);

@@ -60,7 +60,7 @@ class TestResistorCurrent : public WindowTestCase {
         QFETCH(QString, ohms);
         QFETCH(QString, shown);
         AlertRecorder alerts;
-        auto *w = openForm<frmcorresistenza>("frmcorresistenza");
+        auto *w = openForm<Form>("frmcorresistenza");
         click(w, rating);
         type(w, "txtohm", ohms);
         click(w, "cmdcalcola");
@@ -71,7 +71,7 @@ class TestResistorCurrent : public WindowTestCase {
 
     void openingAndHiding() {
         AlertRecorder alerts;
-        auto *w = openForm<frmcorresistenza>("frmcorresistenza");
+        auto *w = openForm<Form>("frmcorresistenza");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(w->focusWidget(), field(w, "txtohm"));
         type(w, "txtohm", "100");

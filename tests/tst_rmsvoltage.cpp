@@ -117,7 +117,7 @@ class TestRmsVoltage : public WindowTestCase {
         QFETCH(QString, known);
         QFETCH(QString, value);
         AlertRecorder alerts;
-        auto *w = openForm<frmvolt>("frmvolt");
+        auto *w = openForm<Form>("frmvolt");
         click(w, wave);
         click(w, known);
         type(w, "txtinput", value);
@@ -128,7 +128,7 @@ class TestRmsVoltage : public WindowTestCase {
     }
 
     void openingChoosesSineAndRms() {
-        auto *w = openForm<frmvolt>("frmvolt");
+        auto *w = openForm<Form>("frmvolt");
         QVERIFY(control<QRadioButton>(w, "Option2_0")->isChecked());
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(labelText(w, "lblinput"), QString("VOLT EFFICACI"));
@@ -139,7 +139,7 @@ class TestRmsVoltage : public WindowTestCase {
     }
 
     void optionClickShowsZeroResultsOfTheFormerCase() {
-        auto *w = openForm<frmvolt>("frmvolt");
+        auto *w = openForm<Form>("frmvolt");
         type(w, "txtinput", "230");
         click(w, "Option1_1");
         QCOMPARE(field(w, "txtinput")->text(), QString());
@@ -165,7 +165,7 @@ class TestRmsVoltage : public WindowTestCase {
     // A value the window cannot use empties the results quietly, while typing.
     void unusableValueEmptiesResultsQuietly() {
         AlertRecorder alerts;
-        auto *w = openForm<frmvolt>("frmvolt");
+        auto *w = openForm<Form>("frmvolt");
         type(w, "txtinput", "230");
         type(w, "txtinput", "-");
         QCOMPARE(labelText(w, "lblout1"), QString("VOLT di picco : 0,00"));
@@ -181,11 +181,11 @@ class TestRmsVoltage : public WindowTestCase {
     }
 
     void reopeningStartsAfresh() {
-        auto *w = openForm<frmvolt>("frmvolt");
+        auto *w = openForm<Form>("frmvolt");
         click(w, "Option2_1");
         click(w, "Option1_2");
         type(w, "txtinput", "230");
-        w = static_cast<frmvolt *>(reopen("frmvolt"));
+        w = reopen("frmvolt");
         QCOMPARE(field(w, "txtinput")->text(), QString());
         QCOMPARE(labelText(w, "lblinput"), QString("VOLT EFFICACI"));
         QCOMPARE(labelText(w, "lblout1"), QString());

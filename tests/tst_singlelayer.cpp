@@ -120,7 +120,7 @@ class TestSingleLayer : public WindowTestCase {
         QFETCH(QString, wire);
         QFETCH(QString, lbld);
         AlertRecorder alerts;
-        auto *w = openForm<frmbobine>("frmbobine");
+        auto *w = openForm<Form>("frmbobine");
         option(w, mode)->click();
         type(w, "txtdiametro", d);
         type(w, "txtlunghezza", l);
@@ -136,7 +136,7 @@ class TestSingleLayer : public WindowTestCase {
     }
 
     void bobineOpensInTurnsMode() {
-        auto *w = openForm<frmbobine>("frmbobine");
+        auto *w = openForm<Form>("frmbobine");
         QVERIFY(option(w, 0)->isChecked());
         QCOMPARE(w->focusWidget(), option(w, 0));
         QCOMPARE(labelText(w, "lblinput"), "induttanza in " + Micro + "H :");
@@ -147,7 +147,7 @@ class TestSingleLayer : public WindowTestCase {
         type(w, "txtinput", "35");
         closeForm(w);
 
-        w = openForm<frmbobine>("frmbobine");
+        w = openForm<Form>("frmbobine");
         QVERIFY(option(w, 0)->isChecked());
         QCOMPARE(labelText(w, "lblinput"), "induttanza in " + Micro + "H :");
         QCOMPARE(field(w, "txtinput")->text(), QString());
@@ -162,7 +162,7 @@ class TestSingleLayer : public WindowTestCase {
     }
     void bobineClearsOnEdit() {
         QFETCH(QString, edit);
-        auto *w = openForm<frmbobine>("frmbobine");
+        auto *w = openForm<Form>("frmbobine");
         type(w, "txtdiametro", "20");
         type(w, "txtlunghezza", "40");
         type(w, "txtinput", "10");
@@ -288,7 +288,7 @@ class TestSingleLayer : public WindowTestCase {
         QFETCH(QString, fieldAfter);
         QFETCH(QString, diameter);
         AlertRecorder alerts;
-        auto *w = openForm<frmawg>("frmawg");
+        auto *w = openForm<Form>("frmawg");
         type(w, "txtawg", "5");
         type(w, "txtawg", typed);
         QVERIFY(alerts.alerts.empty());
@@ -298,7 +298,7 @@ class TestSingleLayer : public WindowTestCase {
     }
 
     void awgOpensEmptyAndKeepsNote() {
-        auto *w = openForm<frmawg>("frmawg");
+        auto *w = openForm<Form>("frmawg");
         QCOMPARE(w->focusWidget(), field(w, "txtawg"));
         QCOMPARE(labelText(w, "lbld"), QString());
         QVERIFY(!labelShown(w, "lbl2"));
@@ -307,7 +307,7 @@ class TestSingleLayer : public WindowTestCase {
         type(w, "txtawg", "");
         QVERIFY(labelShown(w, "lbl2"));
         closeForm(w);
-        w = openForm<frmawg>("frmawg");
+        w = openForm<Form>("frmawg");
         QCOMPARE(field(w, "txtawg")->text(), QString());
         QCOMPARE(labelText(w, "lbld"), QString());
         QVERIFY(!labelShown(w, "lbl2"));
@@ -329,7 +329,7 @@ class TestSingleLayer : public WindowTestCase {
     void awgShowsNoDiameterQuietly() {
         QFETCH(QString, typed);
         AlertRecorder alerts;
-        auto *w = openForm<frmawg>("frmawg");
+        auto *w = openForm<Form>("frmawg");
         type(w, "txtawg", "36");
         QLineEdit *gauge = field(w, "txtawg");
         gauge->setFocus();
@@ -412,7 +412,7 @@ class TestSingleLayer : public WindowTestCase {
         QFETCH(QString, winding);
         QFETCH(QString, wire);
         AlertRecorder alerts;
-        auto *w = openForm<frmmicrobobine>("frmmicrobobine");
+        auto *w = openForm<Form>("frmmicrobobine");
         option(w, mode)->click();
         type(w, "txtinput", x);
         type(w, "txtdiametrobobina", "10");
@@ -455,7 +455,7 @@ class TestSingleLayer : public WindowTestCase {
     }
 
     void microOpensInTurnsMode() {
-        auto *w = openForm<frmmicrobobine>("frmmicrobobine");
+        auto *w = openForm<Form>("frmmicrobobine");
         QVERIFY(option(w, 0)->isChecked());
         QCOMPARE(labelText(w, "lblinput"), "induttanza in " + Micro + "H :");
         QCOMPARE(labelText(w, "lbls"), QString("sp"));
@@ -483,7 +483,7 @@ class TestSingleLayer : public WindowTestCase {
     void microClearsOnEdit() {
         QFETCH(QString, edit);
         QFETCH(QString, gapLabel);
-        auto *w = openForm<frmmicrobobine>("frmmicrobobine");
+        auto *w = openForm<Form>("frmmicrobobine");
         type(w, "txtinput", "1");
         type(w, "txtdiametrobobina", "10");
         type(w, "txtdiametrofilo", "1");
@@ -544,7 +544,7 @@ class TestSingleLayer : public WindowTestCase {
     }
 
     void designersOpenEachOtherWithoutMoving() {
-        auto *hf = openForm<frmbobine>("frmbobine");
+        auto *hf = openForm<Form>("frmbobine");
         hf->moveTwips(1500, 1200);
         const QPoint hfAt = where(hf);
         button(hf, "cmdaprevhf")->click();

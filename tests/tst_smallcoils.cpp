@@ -79,7 +79,7 @@ class TestSmallCoils : public WindowTestCase {
 
     void groundPlaneWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frmbobineuhf>("frmbobineuhf");
+        auto *w = openForm<Form>("frmbobineuhf");
         QCOMPARE(w->windowTitle(), QString("Bobine adatte per  uso in VHF - UHF"));
         QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
         QCOMPARE(labelText(w, "lbllunghezza"), QString("lung"));
@@ -142,7 +142,7 @@ class TestSmallCoils : public WindowTestCase {
         QFETCH(QString, distance);
         QFETCH(QString, message);
         AlertRecorder alerts;
-        auto *w = openForm<frmbobineuhf>("frmbobineuhf");
+        auto *w = openForm<Form>("frmbobineuhf");
         type(w, "txtdiametro", "1");
         type(w, "txtlunghezza", "10");
         type(w, "txtdistanza", "2");
@@ -272,7 +272,7 @@ class TestSmallCoils : public WindowTestCase {
 
     void printedSpiralWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frmbobinepiatte>("frmbobinepiatte");
+        auto *w = openForm<Form>("frmbobinepiatte");
         QCOMPARE(w->windowTitle(), QString("BOBINE SU CIRCUITO STAMPATO"));
         QCOMPARE(w->focusWidget(), field(w, "txtlp"));
         type(w, "txtlp", "0.5");
@@ -315,7 +315,7 @@ class TestSmallCoils : public WindowTestCase {
 
     void printedSpiralFollowsLocale() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        auto *w = openForm<frmbobinepiatte>("frmbobinepiatte");
+        auto *w = openForm<Form>("frmbobinepiatte");
         type(w, "txtlp", "1");
         type(w, "txtls", "1");
         type(w, "txtn", "10");
@@ -348,7 +348,7 @@ class TestSmallCoils : public WindowTestCase {
         QCOMPARE(r.verdict, Verdict::Computed);
         QVERIFY2(within(r.microhenries, microhenries, 1e-7),
                  qPrintable(QString::number(r.microhenries, 'g', 10)));
-        auto *w = openForm<frminduttanzafilodiritto>("frminduttanzafilodiritto");
+        auto *w = openForm<Form>("frminduttanzafilodiritto");
         type(w, "txtlunghezza", length);
         type(w, "txtdiametro", diameter);
         click(w, "cmdcalcola");
@@ -380,7 +380,7 @@ class TestSmallCoils : public WindowTestCase {
 
     void straightWireWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frminduttanzafilodiritto>("frminduttanzafilodiritto");
+        auto *w = openForm<Form>("frminduttanzafilodiritto");
         const QString hint("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
         QCOMPARE(w->windowTitle(), QString("CALCOLO DELL' INDUTTANZA DI UN CONDUTTORE RETTILINEO"));
         QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
@@ -403,7 +403,7 @@ class TestSmallCoils : public WindowTestCase {
         QCOMPARE(labelText(w, "lblinduttanza"), hint);
 
         // The exit button closes this window only.
-        auto *other = openForm<frmbobinepiatte>("frmbobinepiatte");
+        auto *other = openForm<Form>("frmbobinepiatte");
         click(w, "cdmesci");
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!FormRegistry::instance().openInstance("frminduttanzafilodiritto"));
@@ -426,7 +426,7 @@ class TestSmallCoils : public WindowTestCase {
         QFETCH(QString, diameter);
         QFETCH(QString, message);
         AlertRecorder alerts;
-        auto *w = openForm<frminduttanzafilodiritto>("frminduttanzafilodiritto");
+        auto *w = openForm<Form>("frminduttanzafilodiritto");
         type(w, "txtlunghezza", length);
         type(w, "txtdiametro", diameter);
         button(w, "cdmesci")->setFocus();
@@ -441,23 +441,23 @@ class TestSmallCoils : public WindowTestCase {
     // --- all three ---
 
     void reopeningShowsDesignContents() {
-        auto *uhf = openForm<frmbobineuhf>("frmbobineuhf");
+        auto *uhf = openForm<Form>("frmbobineuhf");
         type(uhf, "txtdiametro", "1");
         type(uhf, "txtlunghezza", "10");
         type(uhf, "txtdistanza", "2");
         button(uhf, "ccmdcalcola")->click();
-        auto *spiral = openForm<frmbobinepiatte>("frmbobinepiatte");
+        auto *spiral = openForm<Form>("frmbobinepiatte");
         type(spiral, "txtlp", "1");
         type(spiral, "txtls", "1");
         type(spiral, "txtn", "10");
         button(spiral, "cmdcalcola")->click();
         closeAllForms();
 
-        uhf = openForm<frmbobineuhf>("frmbobineuhf");
+        uhf = openForm<Form>("frmbobineuhf");
         QCOMPARE(field(uhf, "txtdiametro")->text(), QString());
         QCOMPARE(labelText(uhf, "lblinduttanza"), QString());
         QCOMPARE(labelText(uhf, "lbllunghezza"), QString("lung"));
-        spiral = openForm<frmbobinepiatte>("frmbobinepiatte");
+        spiral = openForm<Form>("frmbobinepiatte");
         QCOMPARE(labelText(spiral, "Label1"), QString("LATO ESTERNO"));
         QCOMPARE(labelText(spiral, "Label2"), QString("LATO INTERNO"));
         QCOMPARE(labelText(spiral, "Label3"), QString("LARG. PISTA"));

@@ -122,7 +122,23 @@ class TestSmallScreen : public WindowTestCase {
     QJsonObject large;
 
     void afterSetUp() override {
-        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().height() < 1080);
+        // Run by hand, it needs the screen CTest gives it: a small one, from
+        // a screen file it can swap for the large one's.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const bool screenFile = qEnvironmentVariable("QT_QPA_PLATFORM")
+                                    .contains(QRegularExpression(QStringLiteral("screen-[a-z0-9]+\\.json")));
+        QVERIFY2(screen.height() < 1080 && screenFile,
+                 qPrintable(QStringLiteral("this program compares every window on a small screen with the "
+                                           "same on a large one, and this screen is %1 x %2%3: run it on a "
+                                           "small screen of tests/ (screen-small, screen-netbook, "
+                                           "screen-compact, screen-svga), as CTest does, e.g. "
+                                           "QT_QPA_PLATFORM=offscreen:configfile=tests/screen-netbook.json "
+                                           "build/tst_smallscreen")
+                                .arg(screen.width())
+                                .arg(screen.height())
+                                .arg(screenFile ? QString()
+                                                : QStringLiteral(", from no screen file of tests/ that "
+                                                                 "QT_QPA_PLATFORM names"))));
         large = openingsOnALargeScreen();
         QVERIFY2(large.size() == windowsOfSlice().size(), "the large screen's record");
     }

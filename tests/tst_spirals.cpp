@@ -102,7 +102,7 @@ class TestSpirals : public WindowTestCase {
 
     void selfResonanceWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        auto *w = openForm<Form>("frmautorisonanza");
         QCOMPARE(w->focusWidget(), child(w, "txtnr"));
         QVERIFY(child(w, "Frame1")->isHidden());
         type(w, "txtnr", "35");
@@ -138,7 +138,7 @@ class TestSpirals : public WindowTestCase {
         QCOMPARE(r.inductance, 1.42);
         QCOMPARE(r.frequency, 159.155 / std::sqrt(1.42 * 0.0143));
         AlertRecorder alerts;
-        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        auto *w = openForm<Form>("frmautorisonanza");
         takeSteps(w, {"txtnr=100", "txtdiametro=0.3", "txtlunghezza=0.5", "cmdcalcola"});
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,0143"));
@@ -154,7 +154,7 @@ class TestSpirals : public WindowTestCase {
     }
     void selfResonanceEditClears() {
         QFETCH(QString, field);
-        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        auto *w = openForm<Form>("frmautorisonanza");
         type(w, "txtnr", "35");
         type(w, "txtdiametro", "20");
         type(w, "txtlunghezza", "40");
@@ -167,7 +167,7 @@ class TestSpirals : public WindowTestCase {
     }
 
     void selfResonanceReopens() {
-        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        auto *w = openForm<Form>("frmautorisonanza");
         type(w, "txtnr", "35");
         type(w, "txtdiametro", "20");
         type(w, "txtlunghezza", "40");
@@ -180,7 +180,7 @@ class TestSpirals : public WindowTestCase {
     }
 
     void selfResonanceOpensGaugeConverter() {
-        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        auto *w = openForm<Form>("frmautorisonanza");
         type(w, "txtnr", "35");
         click(w, "cmdchiamaawg");
         QCOMPARE(w->leftTwips(), 180);
@@ -255,7 +255,7 @@ class TestSpirals : public WindowTestCase {
 
     void flatSpiralWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frminduttanzaspirale>("frminduttanzaspirale");
+        auto *w = openForm<Form>("frminduttanzaspirale");
         QCOMPARE(w->focusWidget(), child(w, "txtnr"));
         type(w, "txtnr", "10");
         type(w, "txtr1", "10");
@@ -387,7 +387,7 @@ class TestSpirals : public WindowTestCase {
 
     void ferriteWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frmtrasferroxcube>("frmtrasferroxcube");
+        auto *w = openForm<Form>("frmtrasferroxcube");
         QCOMPARE(w->focusWidget(), child(w, "txtf"));
         QVERIFY(child(w, "lblh")->isHidden());
         type(w, "txtf", "1");
@@ -539,7 +539,7 @@ class TestSpirals : public WindowTestCase {
 
     void englishSettings() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        auto *w = openForm<Form>("frmautorisonanza");
         type(w, "txtnr", "35");
         type(w, "txtdiametro", "20");
         type(w, "txtlunghezza", "40");

@@ -610,6 +610,7 @@ class TestToroids : public WindowTestCase {
     void tuningWindowComputesNothingWithoutAMode() {
         AlertRecorder alerts;
         auto *w = openForm<frmsintoniatoro>(QStringLiteral("frmsintoniatoro"));
+        QVERIFY(w);
         pick(w, 77);
         w->cmdcalcola_Click();
         QCOMPARE(labelText(w, "lblinput_3"), QString());
@@ -621,6 +622,7 @@ class TestToroids : public WindowTestCase {
 
         closeForm(w);
         w = openForm<frmsintoniatoro>(QStringLiteral("frmsintoniatoro"));
+        QVERIFY(w);
         pick(w, 77);
         // With a mode the empty fields would bring the missing-data message.
         w->cmdcalcola_Click();

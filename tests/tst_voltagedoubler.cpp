@@ -90,7 +90,7 @@ class TestVoltageDoubler : public WindowTestCase {
         QFETCH(QString, ma);
         QFETCH(QString, hz);
         AlertRecorder alerts;
-        auto *w = openForm<frmduplicatori>("frmduplicatori");
+        auto *w = openForm<Form>("frmduplicatori");
         QCOMPARE(field(w, "txtfrequenza")->text(), QString("50"));
         type(w, "txtvolt", volts);
         type(w, "txtassorbimento", ma);
@@ -120,7 +120,7 @@ class TestVoltageDoubler : public WindowTestCase {
     }
     void jointsHaveDots() {
         QFETCH(QPoint, joint);
-        auto *w = openForm<frmduplicatori>("frmduplicatori");
+        auto *w = openForm<Form>("frmduplicatori");
         const QImage ink = screen::drawingsAlone(w);
         QVERIFY(screen::dotted(ink, joint));
     }
@@ -134,7 +134,7 @@ class TestVoltageDoubler : public WindowTestCase {
     }
     void groundsHangOnLeads() {
         QFETCH(QPoint, joint);
-        const QImage ink = screen::drawingsAlone(openForm<frmduplicatori>("frmduplicatori"));
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmduplicatori"));
         const int x = joint.x(), y = joint.y();
         QVERIFY(screen::inked(ink, x, y + 90));
         QVERIFY(!screen::inked(ink, x - 150, y + 90) && !screen::inked(ink, x + 150, y + 90));

@@ -107,7 +107,7 @@ class TestWireResistance : public WindowTestCase {
     void perKilometre() {
         QFETCH(QString, metal);
         QFETCH(QString, diameter);
-        auto *w = openForm<frmresistenzakm>("frmresistenzakm");
+        auto *w = openForm<Form>("frmresistenzakm");
         click(w, metal);
         type(w, "txtdiametro", diameter);
         click(w, "cmdcalcola");
@@ -117,7 +117,7 @@ class TestWireResistance : public WindowTestCase {
 
     void perKilometreClearingAndRefusal() {
         AlertRecorder alerts;
-        auto *w = openForm<frmresistenzakm>("frmresistenzakm");
+        auto *w = openForm<Form>("frmresistenzakm");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(FormRegistry::instance().state<frmresistenzakm>("frmresistenzakm").rho, 0.018);
         type(w, "txtdiametro", "1");
@@ -264,7 +264,7 @@ class TestWireResistance : public WindowTestCase {
         QFETCH(QString, mhz);
         QFETCH(QString, shown);
         AlertRecorder alerts;
-        auto *w = openForm<frmresistenzarf>("frmresistenzarf");
+        auto *w = openForm<Form>("frmresistenzarf");
         click(w, metal);
         type(w, "txtdiametro", d);
         type(w, "txtlunghezza", length);
@@ -276,7 +276,7 @@ class TestWireResistance : public WindowTestCase {
 
     // Editing keeps the result; another conductor empties it.
     void radioFrequencyKeepsOrEmptiesTheResult() {
-        auto *w = openForm<frmresistenzarf>("frmresistenzarf");
+        auto *w = openForm<Form>("frmresistenzarf");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         type(w, "txtdiametro", "1");
         type(w, "txtlunghezza", "10");
@@ -314,7 +314,7 @@ class TestWireResistance : public WindowTestCase {
     void radioFrequencyRefusals() { checkRefusal(); }
 
     void radioFrequencyTabOrderEndsWithAluminium() {
-        auto *w = openForm<frmresistenzarf>("frmresistenzarf");
+        auto *w = openForm<Form>("frmresistenzarf");
         QWidget *cmnesci = button(w, "cmnesci");
         QCOMPARE(cmnesci->nextInFocusChain(), child(w, "Option1_1"));
     }

@@ -70,7 +70,7 @@ class TestZener : public WindowTestCase {
 
     void windowShowsResults() {
         AlertRecorder alerts;
-        auto *w = openForm<frmreszener>("frmreszener");
+        auto *w = openForm<Form>("frmreszener");
         // The opening focus chooses "Zener da 1/2 watt": 20 mA before any click.
         QVERIFY(w->findChild<QRadioButton *>("Option1_0")->isChecked());
         QCOMPARE(FormRegistry::instance().state<frmreszener>("frmreszener").iz, int16_t(20));
@@ -122,19 +122,19 @@ class TestZener : public WindowTestCase {
     void windowRefusesAndKeepsResults() { checkRefusal(); }
 
     void reopeningShowsDesignAndChoosesFirstOption() {
-        auto *w = openForm<frmreszener>("frmreszener");
+        auto *w = openForm<Form>("frmreszener");
         w->findChild<QRadioButton *>("Option1_2")->click();
         type(w, "txtvcc", "12");
         closeForm(w);
         QCOMPARE(FormRegistry::instance().state<frmreszener>("frmreszener").iz, int16_t(40));
-        w = openForm<frmreszener>("frmreszener");
+        w = openForm<Form>("frmreszener");
         QCOMPARE(w->findChild<QLineEdit *>("txtvcc")->text(), QString());
         QVERIFY(w->findChild<QRadioButton *>("Option1_0")->isChecked());
         QCOMPARE(FormRegistry::instance().state<frmreszener>("frmreszener").iz, int16_t(20));
     }
 
     void commaReadsAsDecimalSeparator() {
-        auto *w = openForm<frmreszener>("frmreszener");
+        auto *w = openForm<Form>("frmreszener");
         type(w, "txtvcc", "12,5");
         type(w, "txtvz", "5.1");
         type(w, "txtma", "10");

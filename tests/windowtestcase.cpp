@@ -17,17 +17,18 @@ void withoutSizeHintNotice(QtMsgType type, const QMessageLogContext &context, co
 } // namespace
 
 void WindowTestCase::failOnPrintSystemRequests() {
-    const int requests = printSystemRequests();
-    if (requests == m_printSystemRequests) return;
-    m_printSystemRequests = requests;
+    const std::vector<PrintSystemRequest> requests = printSystemRequests();
+    if (requests.size() == m_printSystemRequests) return;
+    QStringList faults;
+    for (size_t i = m_printSystemRequests; i < requests.size(); ++i)
+        if (!faults.contains(printSystemFault(requests[i]))) faults << printSystemFault(requests[i]);
+    m_printSystemRequests = requests.size();
     const char *row = QTest::currentDataTag();
-    QTest::qFail(
-        qPrintable(QStringLiteral("%1::%2(%3) asked the print system for a real queue: a test prints "
-                                  "to a file, the fixture's or its own (printedToFile), never to "
-                                  "the default printer")
-                       .arg(QLatin1String(metaObject()->className()),
-                            QLatin1String(QTest::currentTestFunction()), QLatin1String(row ? row : ""))),
-        __FILE__, __LINE__);
+    const QString test = QStringLiteral("%1::%2(%3)")
+                             .arg(QLatin1String(metaObject()->className()),
+                                  QLatin1String(QTest::currentTestFunction()), QLatin1String(row ? row : ""));
+    for (const QString &fault : faults)
+        QTest::qFail(qPrintable(test + QLatin1Char(' ') + fault), __FILE__, __LINE__);
 }
 
 void WindowTestCase::initTestCase() {
@@ -40,6 +41,8 @@ void WindowTestCase::initTestCase() {
 }
 
 void WindowTestCase::init() {
+    // A request of the print system is told with what this test acted on.
+    actingOn({});
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     beforeEachTest();
 }

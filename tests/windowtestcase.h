@@ -5,18 +5,14 @@
 // before each test, as a user here has it, and every window closed after
 // it, so that each test opens its windows afresh. A test that reached the
 // print system (a print that went past the file, to the default printer)
-// fails, named. A program that needs more overrides a hook below; a slot of
-// the fixture's name in the program would take the place of the fixture's
-// own, and the program refuses to run, telling the hook to override (the
-// class infos below, which tests/testmain.cpp reads).
+// fails, named. A program that needs more overrides a hook below. QtTest's
+// four slots are the fixture's and final: QtTest runs the most derived slot
+// alone, so a program's own would leave the fixture's work undone; one
+// declared in a program does not compile, at its own line.
 #include <QObject>
 
 class WindowTestCase : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("initTestCase()", "afterSetUp()")
-    Q_CLASSINFO("init()", "beforeEachTest()")
-    Q_CLASSINFO("cleanup()", "afterEachTest()")
-    Q_CLASSINFO("cleanupTestCase()", "afterAllTests()")
 
   protected:
     // Once, after the program is set up: checks of the screen, records read.
@@ -30,13 +26,17 @@ class WindowTestCase : public QObject {
 
   private:
     // Fails the running test for the requests the print system has had since
-    // the last look.
+    // the last look, naming what made them.
     void failOnPrintSystemRequests();
-    int m_printSystemRequests = 0;
+    size_t m_printSystemRequests = 0;
 
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
+    // A program overrides afterSetUp() instead.
+    virtual void initTestCase() final;
+    // A program overrides beforeEachTest() instead.
+    virtual void init() final;
+    // A program overrides afterEachTest() instead.
+    virtual void cleanup() final;
+    // A program overrides afterAllTests() instead.
+    virtual void cleanupTestCase() final;
 };

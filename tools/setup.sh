@@ -65,3 +65,10 @@ check_layers() {
         exit 1
     fi
 }
+
+# The folders of the test processes, build/test-processes/<program>.<pid>:
+# each process removes its own as it ends, and those of processes that ended
+# without a word (killed) as it starts; a run of every test starts with none.
+clear_test_processes() {
+    rm -rf -- "$BUILD_DIR/test-processes"
+}
