@@ -584,13 +584,17 @@ Form *FormRegistry::openInstance(const QString &name) const {
     return it == m_records.end() ? nullptr : it->second.form.data();
 }
 
+void FormRegistry::unknownName(const QString &name) const {
+    if (m_unknown)
+        m_unknown(name);
+    else
+        qWarning("no window is registered as %s", qPrintable(name));
+}
+
 Form *FormRegistry::ensureOpen(const QString &name) {
     const auto it = m_records.find(name);
     if (it == m_records.end()) {
-        if (m_unknown)
-            m_unknown(name);
-        else
-            qWarning("no window is registered as %s", qPrintable(name));
+        unknownName(name);
         return nullptr;
     }
     Record &record = it->second;

@@ -220,8 +220,17 @@ class FormRegistry {
     // by default a warning and nothing opens; the tests stop there, naming it.
     void onUnknownName(std::function<void(const QString &)> handler) { m_unknown = std::move(handler); }
 
+    // A window's stored state. One nobody registered is told as opening it
+    // would be (a test that asks fails, naming it), and its reader goes on
+    // with the design's values rather than ending the program.
     template <class W> typename W::State &state(const QString &name) {
-        return *std::static_pointer_cast<typename W::State>(m_records.at(name).state);
+        const auto it = m_records.find(name);
+        if (it != m_records.end() && name == nameOf<W>())
+            return *std::static_pointer_cast<typename W::State>(it->second.state);
+        unknownName(name == nameOf<W>() ? name : name + QStringLiteral(" (asked as ") + nameOf<W>() + u')');
+        static typename W::State unregistered;
+        unregistered = typename W::State{};
+        return unregistered;
     }
 
   private:
@@ -232,6 +241,7 @@ class FormRegistry {
         QPointer<Form> form;
     };
     void addRecord(const QString &name, Record record);
+    void unknownName(const QString &name) const;
     void forget(Form *form);
     friend class Form;
 
