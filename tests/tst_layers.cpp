@@ -224,11 +224,24 @@ QString resolved(const QString &relativeFile, const QString &text) {
 // itself would do none of that; a test with a printer of its own would ask
 // the print system for the default queue, and fail at its end.
 const QString printingFile = QStringLiteral("common/printing.cpp");
+// A test that needs a printer of its own, in its file, with why: the check
+// passes the include there and nowhere else, and fails while it stands
+// there no longer.
+struct PrintAllowance {
+    const char *file, *header, *why;
+};
+const PrintAllowance printAllowances[] = {
+    {"tests/tst_testentries.cpp", "QPrinter",
+     "a window that prints past the print seam, started in a child, so that what the fixture tells of it "
+     "is checked"},
+};
 QString printingFault(const QString &relativeFile, const QString &header) {
     const bool printing = qtModuleOf(header) == QLatin1String("QtPrintSupport") ||
                           header == QLatin1String("QPdfWriter") ||
                           header == QLatin1String("QtGui/QPdfWriter");
     if (!printing || relativeFile == printingFile) return {};
+    for (const PrintAllowance &a : printAllowances)
+        if (relativeFile == QLatin1String(a.file) && header == QLatin1String(a.header)) return {};
     if (relativeFile.startsWith(QLatin1String("tests/")))
         return QStringLiteral("a test prints as a user does, through the window's own print, "
                               "printWindowImage (common/printing.h), caught in a file by printedToFile "
@@ -997,6 +1010,15 @@ class TestLayers : public QObject {
                                       .arg(inc.angled ? "<" + inc.text + ">" : "\"" + inc.text + "\"", why);
             }
         QVERIFY2(files > 100, "the sources were found");
+        for (const PrintAllowance &a : printAllowances) {
+            const QList<Include> includes = includesOf(root + "/" + QString::fromLatin1(a.file));
+            if (std::none_of(includes.begin(), includes.end(), [&](const Include &inc) {
+                    return inc.angled && inc.text == QLatin1String(a.header);
+                }))
+                faults << QStringLiteral("%1: no #include <%2> stands there any more: remove its allowance "
+                                         "(printAllowances, tests/tst_layers.cpp)")
+                              .arg(QLatin1String(a.file), QLatin1String(a.header));
+        }
         FAIL_ON_FAULTS(faults);
     }
 
@@ -1442,6 +1464,10 @@ class TestLayers : public QObject {
         row("a test refuses the print dialog", "tests/tst_zener.cpp", "<QtPrintSupport/QPrintDialog>", false,
             "printWindowImage");
         row("a test takes a page's layout", "tests/tst_printing.cpp", "<QPageLayout>", true);
+        row("the test of a print past the seam takes its printer", "tests/tst_testentries.cpp", "<QPrinter>",
+            true);
+        row("and no other printing header", "tests/tst_testentries.cpp", "<QPrintDialog>", false,
+            "printWindowImage");
         row("a test takes QtTest", "tests/tst_printing.cpp", "<QtTest>", true);
     }
     void theRulesCatchTheirFaults() {
