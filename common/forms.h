@@ -224,10 +224,9 @@ class FormRegistry {
     // would be (a test that asks fails, naming it), and its reader goes on
     // with the design's values rather than ending the program.
     template <class W> typename W::State &state(const QString &name) {
-        const auto it = m_records.find(name);
-        if (it != m_records.end() && name == nameOf<W>())
+        if (const auto it = m_records.find(name); it != m_records.end())
             return *std::static_pointer_cast<typename W::State>(it->second.state);
-        unknownName(name == nameOf<W>() ? name : name + QStringLiteral(" (asked as ") + nameOf<W>() + u')');
+        unknownName(name);
         static typename W::State unregistered;
         unregistered = typename W::State{};
         return unregistered;
