@@ -759,7 +759,7 @@ class TestUnusableInput : public WindowTestCase {
         row("notch of 100 Hz to 200 kHz at 600 ohm", "frmnotchbf",
             {"txtr=600", "txtf1=100", "txtf2=200000", "cmdcalcola"}, {"lbltc1_0=0,00133 µF"});
         row("band-pass at 144-146 MHz", "frmpassabandakcostante",
-            {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"}, {"lbll2=0,0003785 µH"});
+            {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"}, {"lbll2=0,00037851 µH"});
         row("low-pass match at 432 MHz", "frmadattimppassabasso",
             {"txtinput=1000", "txtout=50", "txtq=12", "txtfrequenza=432", "cmdcalcola"},
             {"lblbobina=L'INDUTTANZA E' 36,84 nanoHENRY"});
@@ -812,7 +812,7 @@ class TestUnusableInput : public WindowTestCase {
              "lblf=la frequenza di autorisonanza è MHz  1.116,884068"});
         row("band-pass T form at 144-146 MHz", "frmpassabandakcostante",
             {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"},
-            {"lblc1=0,1514 pF", "lblc1a=0,3028 pF", "lblc1b=0,3028 pF"});
+            {"lblc1=0,15140 pF", "lblc1a=0,30280 pF", "lblc1b=0,30280 pF"});
         row("audio notch of 8 ohm from 1 to 100 kHz", "frmnotchbf",
             {"txtr=8", "txtf1=1000", "txtf2=100000", "cmdcalcola"},
             {"lbltl2=0,00643 mH", "lblpl2=0,0129 mH x 2"});
