@@ -194,7 +194,7 @@ void frmadattimppassabasso::cmdcalcola_Click() {
         return refuse(txtinput, Messages::missingData);
     }
     ResultLines &r = results();
-    r.designedAtQ(q);
+    r.designedAtQ(p.partsQ);
     if (p.roundedMicrohenries < 1) {
         const double nanohenries = 1000 * p.roundedMicrohenries;
         r.write("nanohenry", nanohenries);

@@ -72,13 +72,14 @@ class ResultLines {
     // The value a figure of the line shows, to compute on.
     double shown(const char *key, int figure = 0) const;
 
-    // The loaded Q of the resonant or matching network whose parts the lines
-    // written next show, told at each computation before writing them: every
-    // part figure that follows a Q (Figure::followsQ) shows at least the
-    // digits it asks (partDigitsForQ), a half or a double of a part as many
-    // as its parent. A Q that is not positive is a fault. Each computation
-    // starts without one: the kit forgets it when a handler starts, and
-    // clearing the lines forgets it too.
+    // The Q the parts of the resonant or matching network the lines written
+    // next show are built to (its loaded Q, or more where a part stands at a
+    // higher Q or the parts' roundings add up), told at each computation
+    // before writing them: every part figure that follows a Q
+    // (Figure::followsQ) shows at least the digits it asks (partDigitsForQ),
+    // a half or a double of a part as many as its parent. A Q that is not
+    // positive is a fault. Each computation starts without one: the kit
+    // forgets it when a handler starts, and clearing the lines forgets it too.
     void designedAtQ(double q);
     void forgetQ() { m_q = 0; }
 

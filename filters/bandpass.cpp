@@ -116,8 +116,8 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
     makeLabel(this, QStringLiteral("lblfattoreq"), QString(), {9360, 6360, 7680, 615}, Looks::warning);
 
     // The T form's halves and doubles are those of the values shown, every
-    // digit of them and no fewer than the part has: twice 0,084 pF is
-    // 0,168 pF, twice 15,55 pF is 31,10 pF.
+    // digit of them and no fewer than the part has: twice 0,084120 pF is
+    // 0,16824 pF, twice 102,90 pF is 205,80 pF.
     static constexpr ResultRow resultRows[] = {
         {"lbll1", "%1 \u00b5H", {figure::size(1).part()}},
         {"lblc1", "%1 pF", {figure::size(1).part()}},
@@ -159,8 +159,9 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
     if (r.verdict != Verdict::Computed) return;
     ResultLines &out = results();
-    // The halves and doubles show as many digits as the parts they split.
-    out.designedAtQ(r.q);
+    // The parts show the digits of the Q they are built to; the halves and
+    // doubles as many as the parts they split.
+    out.designedAtQ(r.partsQ);
     const double l1 = out.write("lbll1", r.l1);
     const double c1 = out.write("lblc1", r.c1);
     const double l2 = out.write("lbll2", r.l2);

@@ -192,7 +192,7 @@ void frmadattatoriLC::cmdcalcola_Click() {
     Image2->setVisible(n.stepUp);
     Image3->setVisible(!n.stepUp);
     Image4->setVisible(!n.stepUp);
-    r.designedAtQ(n.q);
+    r.designedAtQ(n.partsQ);
     r.write("lblc1", n.c1);
     r.write("lblc2", n.c2);
     r.write("lbll1", n.l1);

@@ -226,8 +226,8 @@ class TestLcFilters : public WindowTestCase {
         QCOMPARE(r.c1, 35.8996112237358);
         QCOMPARE(r.l2, 0.0897490280593394);
         QCOMPARE(r.c2, 21220.6590789194);
-        // The T form's halves and doubles start from 53.05, 35.90, 0.08975 and 21220.7 as shown, with
-        // their four digits at least.
+        // The T form's halves and doubles start from 53.052, 35.900, 0.089749 and 21220.7 as shown,
+        // with their five digits at least: the parts are built to ten times the filter's Q.
         Form *w =
             afterSteps("frmpassabandakcostante", {"txtimpedenza=50", "txtf1=3.5", "txtf2=3.8", "cmdcalcola"});
         const QStringList expected = {
@@ -240,11 +240,11 @@ class TestLcFilters : public WindowTestCase {
             "lblfattoreq",
             "Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA FREQUENZA",
             "lbll1",
-            "53,05 " + Micro + "H",
+            "53,052 " + Micro + "H",
             "lblc1",
-            "35,90 pF",
+            "35,900 pF",
             "lbll2",
-            "0,08975 " + Micro + "H",
+            "0,089749 " + Micro + "H",
             "lblc2",
             "21.220,7 pF",
             "lblc2a",
@@ -252,13 +252,13 @@ class TestLcFilters : public WindowTestCase {
             "lblc2b",
             "10610,35 pF",
             "lbll2a",
-            "2 x 0,1795 " + Micro + "H",
+            "2 x 0,179498 " + Micro + "H",
             "lblc1a",
-            "71,80 pF",
+            "71,800 pF",
             "lblc1b",
-            "71,80 pF",
+            "71,800 pF",
             "lbll1a",
-            "2 x 26,525 " + Micro + "H",
+            "2 x 26,526 " + Micro + "H",
             "lblzin",
             "50 OHM",
             "lblzout",
@@ -333,7 +333,7 @@ class TestLcFilters : public WindowTestCase {
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QVERIFY(shown(w, "Frame1"));
-        QCOMPARE(labelText(w, "lbll1a"), "2 x 26,525 " + Micro + "H");
+        QCOMPARE(labelText(w, "lbll1a"), "2 x 26,526 " + Micro + "H");
         QVERIFY(!labelText(w, "lblfattoreq").isEmpty());
 
         // A second computation with a low Q removes the warning.
@@ -662,7 +662,7 @@ class TestLcFilters : public WindowTestCase {
              "txtimpedenza=1;txtf1=0.01;txtf2=0.011;cmdcalcola", "lblc2a=159154943,1 pF"},
             // A design is never refused for the width of a drawing label.
             {"band-pass, 0.5 ohm from 35 to 38 kHz", "frmpassabandakcostante",
-             "txtimpedenza=0.5;txtf1=0.035;txtf2=0.038;cmdcalcola", "lbll1=53,05 µH"},
+             "txtimpedenza=0.5;txtf1=0.035;txtf2=0.038;cmdcalcola", "lbll1=53,052 µH"},
             {"band-pass, 0.5 ohm, pi end capacitors", "frmpassabandakcostante",
              "txtimpedenza=0.5;txtf1=0.035;txtf2=0.038;cmdcalcola", "lblc2a=106103295,4 pF"},
             {"band-pass, 0.52 ohm, pi end capacitors", "frmpassabandakcostante",
@@ -722,29 +722,29 @@ class TestLcFilters : public WindowTestCase {
             {"audio notch, 8 ohm from 1 to 100 kHz, pi shunt coils", "frmnotchbf",
              "txtr=8;txtf1=1000;txtf2=100000;cmdcalcola", "lblpl2=0,0129 mH x 2"},
             {"band-pass, 50 ohm at 144-146 MHz", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2=0,0003785 µH"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2=0,00037851 µH"},
             {"band-pass, 50 ohm at 144-146 MHz, T form", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2a=2 x 0,0007570 µH"},
-            // C1 0.151 pF shows 0,15 on its one decimal, and the T form's end
-            // capacitors are twice what is shown, every digit of it and two at
-            // least: 0,30, not 0,4 and not 0,3.
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2a=2 x 0,00075702 µH"},
+            // C1 0.1514 pF shows past its one decimal, and the T form's end
+            // capacitors are twice what is shown, every digit of it: 0,30280,
+            // not 0,3.
             {"band-pass, 50 ohm at 144-146 MHz, C1", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1=0,1514 pF"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1=0,15140 pF"},
             {"band-pass, 50 ohm at 144-146 MHz, T form's input capacitor", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1a=0,3028 pF"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1a=0,30280 pF"},
             {"band-pass, 50 ohm at 144-146 MHz, T form's output capacitor", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1b=0,3028 pF"},
-            // C1 0.0842 pF shows 0,084 and its double every digit: 0,168, not 0,17.
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1b=0,30280 pF"},
+            // C1 0.08412 pF shows 0,084120 and its double every digit: 0,16824, not 0,17.
             {"band-pass, 50 ohm at 430-440 MHz, C1", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=430;txtf2=440;cmdcalcola", "lblc1=0,08412 pF"},
+             "txtimpedenza=50;txtf1=430;txtf2=440;cmdcalcola", "lblc1=0,084120 pF"},
             {"band-pass, 50 ohm at 430-440 MHz, T form's end capacitors", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=430;txtf2=440;cmdcalcola", "lblc1b=0,16824 pF"},
-            // L1 0,053 and L2 0,00092 shown: the T form's halves and the pi
-            // form's doubles of them, 0,0265 and 0,00184, not 0,027 and 0,0018.
+            // L1 0,05305 and L2 0,0009182 shown: the T form's halves and the pi
+            // form's doubles of them, 0,026525 and 0,0018364, not 0,027 and 0,0018.
             {"band-pass, 50 ohm at 1000-1300 MHz, T form's series coils", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=1000;txtf2=1300;cmdcalcola", "lbll1a=2 x 0,02655 µH"},
+             "txtimpedenza=50;txtf1=1000;txtf2=1300;cmdcalcola", "lbll1a=2 x 0,026525 µH"},
             {"band-pass, 50 ohm at 1000-1300 MHz, pi form's shunt coils", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=1000;txtf2=1300;cmdcalcola", "lbll2a=2 x 0,001836 µH"},
+             "txtimpedenza=50;txtf1=1000;txtf2=1300;cmdcalcola", "lbll2a=2 x 0,0018364 µH"},
             {"band-pass, 50 ohm at 144-146 MHz, Q advice", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola",
              "lblfattoreq=Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
@@ -770,21 +770,21 @@ class TestLcFilters : public WindowTestCase {
     void smallValuesShowTheirDigits() { checkExtremeRow(); }
 
     // A half or a double of a band-pass part shows as many digits as the
-    // part, its zeros too: above a Q of 10 the parts have four.
+    // part, its zeros too: at 1,45-1,6 MHz the parts have five.
     void bandPassSplitsKeepTheirPartsDigits_data() {
         const char *rows[][4] = {
-            {"3.15-3.25 MHz, L1", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=3.15;txtf2=3.25;cmdcalcola", "lbll1=159,2 µH"},
-            {"3.15-3.25 MHz, T form's series coils", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=3.15;txtf2=3.25;cmdcalcola", "lbll1a=2 x 79,60 µH"},
-            {"3.15-3.25 MHz, C1", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=3.15;txtf2=3.25;cmdcalcola", "lblc1=15,55 pF"},
-            {"3.15-3.25 MHz, T form's end capacitors", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=3.15;txtf2=3.25;cmdcalcola", "lblc1a=31,10 pF"},
-            {"3.3-3.35 MHz, L2", "frmpassabandakcostante", "txtimpedenza=50;txtf1=3.3;txtf2=3.35;cmdcalcola",
-             "lbll2=0,01800 µH"},
-            {"3.3-3.35 MHz, pi form's shunt coils", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=3.3;txtf2=3.35;cmdcalcola", "lbll2a=2 x 0,03600 µH"},
+            {"1.45-1.6 MHz, L1", "frmpassabandakcostante", "txtimpedenza=50;txtf1=1.45;txtf2=1.6;cmdcalcola",
+             "lbll1=106,10 µH"},
+            {"1.45-1.6 MHz, T form's series coils", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=1.45;txtf2=1.6;cmdcalcola", "lbll1a=2 x 53,050 µH"},
+            {"1.45-1.6 MHz, C1", "frmpassabandakcostante", "txtimpedenza=50;txtf1=1.45;txtf2=1.6;cmdcalcola",
+             "lblc1=102,90 pF"},
+            {"1.45-1.6 MHz, T form's end capacitors", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=1.45;txtf2=1.6;cmdcalcola", "lblc1a=205,80 pF"},
+            {"1.45-1.6 MHz, L2", "frmpassabandakcostante", "txtimpedenza=50;txtf1=1.45;txtf2=1.6;cmdcalcola",
+             "lbll2=0,25725 µH"},
+            {"1.45-1.6 MHz, pi form's shunt coils", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=1.45;txtf2=1.6;cmdcalcola", "lbll2a=2 x 0,51450 µH"},
         };
         extremeRows(rows);
     }

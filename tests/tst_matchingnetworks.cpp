@@ -430,6 +430,11 @@ class TestMatchingNetworks : public WindowTestCase {
         QTest::newRow("1.8 MHz, 50 down to 12.5") << "1.8" << 50.0 << 12.5;
         QTest::newRow("145 MHz, 50 up to 300") << "145" << 50.0 << 300.0;
         QTest::newRow("432 MHz, 300 down to 50") << "432" << 300.0 << 50.0;
+        // Far apart the parts need more than the digits of the loaded Q: at
+        // those the two roundings of a network add, and with the coil's
+        // 0,05 % from 6.28 left an SWR of 1,13 (Q 91) and 1,12 (Q 96).
+        QTest::newRow("14 MHz, 1.2 up to 9850") << "14" << 1.2 << 9850.0;
+        QTest::newRow("14.2 MHz, 9200 down to 1") << "14.2" << 9200.0 << 1.0;
     }
     void lcNetworks() {
         QFETCH(QString, f);
@@ -527,6 +532,13 @@ class TestMatchingNetworks : public WindowTestCase {
         // 12,054 uH at three digits, 12,1, left an SWR of 1,06 from the coil alone.
         QTest::newRow("3500 to 50, 3.6 MHz, Q 14")
             << QStringList{"txtinput=3500", "txtfrequenza=3.6", "txtq=14"};
+        // The coil stands at the loaded Q plus the output side's: at the
+        // digits of Q 10 alone, 10,2 and 10,3 uH moved the reflection by
+        // 0,029 and 0,027 each.
+        QTest::newRow("2000 to 75, 3.6 MHz, Q 10")
+            << QStringList{"txtinput=2000", "txtout=75", "txtfrequenza=3.6", "txtq=10"};
+        QTest::newRow("2100 to 50, 3.6 MHz, Q 10")
+            << QStringList{"txtinput=2100", "txtfrequenza=3.6", "txtq=10"};
     }
     void valvePiNetwork() {
         QFETCH(QStringList, steps);

@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,6 +142,47 @@ QString figures(const std::vector<std::pair<double, double>> &pointsDb) {
     for (const auto &[hz, db] : pointsDb)
         out << QStringLiteral("%1 MHz %2 dB").arg(hz / 1e6, 0, 'g', 6).arg(db, 0, 'f', 2);
     return out.join(QStringLiteral(", "));
+}
+
+// A band-pass design as a user types it: the impedance and the two edges,
+// each with the digits it was typed with.
+struct TypedBandPass {
+    double ohms, f1, f2;
+};
+QString typedText(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+// Band-pass designs drawn over the range the window answers without a
+// warning: impedances from 1 to 1000 ohm (whole or with a decimal), centres
+// from 0,1 to 1000 MHz, Q from 0,5 to 10, the edges typed with none to three
+// decimals. The draw is the raw output of a generator of fixed seed, so
+// every run types the same designs, each named by what it types.
+std::vector<std::pair<QString, TypedBandPass>> drawnBandPasses(size_t count) {
+    std::mt19937 draw(20250611);
+    const auto uniform = [&draw] { return (double(draw()) + 0.5) / 4294967296.0; };
+    const auto logUniform = [&](double from, double to) { return from * std::pow(to / from, uniform()); };
+    const auto typed = [](double value, int decimals) {
+        const double scale = std::pow(10.0, decimals);
+        return std::round(value * scale) / scale;
+    };
+    std::vector<std::pair<QString, TypedBandPass>> designs;
+    while (designs.size() < count) {
+        const double ohms = typed(logUniform(1, 1000), int(uniform() * 2));
+        const double centre = logUniform(0.1, 1000), bw = centre / logUniform(0.5, 10);
+        const int decimals = int(uniform() * 4);
+        const double f1 = typed(std::sqrt(bw * bw / 4 + centre * centre) - bw / 2, decimals);
+        const double f2 = typed(f1 + bw, decimals);
+        if (!(ohms > 0 && f1 > 0 && f2 > f1)) continue;
+        const double q = std::sqrt(f1 * f2) / (f2 - f1);
+        if (q < 0.4 || std::round(1000 * q) / 1000 > 10) continue;
+        designs.push_back({QStringLiteral("drawn %1: %2 ohm %3-%4 MHz, Q %5")
+                               .arg(designs.size() + 1, 2, 10, QLatin1Char('0'))
+                               .arg(typedText(ohms), typedText(f1), typedText(f2))
+                               .arg(q, 0, 'f', 2),
+                           {ohms, f1, f2}});
+    }
+    return designs;
 }
 
 // The constant-k cells as each window draws them.
@@ -302,10 +345,12 @@ class TestNetworks : public WindowTestCase {
 
     // The three-pole band-pass in both drawings, between the impedance typed:
     // built from the values shown, the band between the edges passes (half
-    // power at worst, at the edges) and outside it the stopband falls
-    // away from each edge, well down where a low-pass would be an octave
-    // beyond its cut-off. Above a Q of 10 the window warns that the band is
-    // too narrow for its frequency, and its parts show the more digits.
+    // power at worst, at the edges, and at the edges half power within half
+    // a decibel either way), the centre matches the impedance within an SWR
+    // of 1,05, and outside the band the stopband falls away from each edge,
+    // well down where a low-pass would be an octave beyond its cut-off.
+    // Above a Q of 10 the window warns that the band is too narrow for its
+    // frequency, and its parts show the more digits.
     void threePoleBandPass_data() {
         QTest::addColumn<double>("ohms");
         QTest::addColumn<double>("f1");
@@ -319,18 +364,37 @@ class TestNetworks : public WindowTestCase {
         QTest::newRow("50 ohm 5-9 MHz") << 50.0 << 5.0 << 9.0;
         QTest::newRow("50 ohm 14-14.35 MHz, Q 40") << 50.0 << 14.0 << 14.35;
         QTest::newRow("50 ohm 144-146 MHz, Q 72") << 50.0 << 144.0 << 146.0;
-        // Halves and doubles whose last digit is a 0: 2 x 79,60 uH, 31,10 pF and 2 x 0,03600 uH.
         QTest::newRow("50 ohm 3.15-3.25 MHz, Q 32") << 50.0 << 3.15 << 3.25;
         QTest::newRow("50 ohm 3.3-3.35 MHz, Q 66") << 50.0 << 3.3 << 3.35;
+        // Halves and doubles whose last digit is a 0, read as the values they
+        // are: 2 x 53,050 uH, 205,80 pF and 2 x 0,51450 uH.
+        QTest::newRow("50 ohm 1.45-1.6 MHz, Q 10.2") << 50.0 << 1.45 << 1.6;
+        // Parts at the digits of the filter's Q (10,1 uH and 10,1 pF for
+        // 14,93-16,5 MHz) left an SWR of 1,21 at the centre and the edges at
+        // 3,6 and 2,4 dB; 1,20 for 12,93-14,32 MHz, and 1,17 above the
+        // warning for 147,93-149,47 MHz.
+        QTest::newRow("50 ohm 14.93-16.5 MHz, Q 9.997") << 50.0 << 14.93 << 16.5;
+        QTest::newRow("50 ohm 12.93-14.32 MHz, Q 9.8") << 50.0 << 12.93 << 14.32;
+        QTest::newRow("50 ohm 147.93-149.47 MHz, Q 97") << 50.0 << 147.93 << 149.47;
+        // At the digits of twice the filter's Q, the Q each part stands at,
+        // the four roundings of a form still add up: SWR 1,075 (0,103 uH and
+        // 10,6 pF) and 1,085 (1,08 uH).
+        QTest::newRow("916.8 ohm 137.345-170.216 MHz, Q 4.7") << 916.8 << 137.345 << 170.216;
+        QTest::newRow("3 ohm 4-4.888 MHz, Q 5") << 3.0 << 4.0 << 4.888;
+        for (const auto &[name, typed] : drawnBandPasses(40))
+            QTest::newRow(qPrintable(name)) << typed.ohms << typed.f1 << typed.f2;
     }
     void threePoleBandPass() {
         QFETCH(double, ohms);
         QFETCH(double, f1);
         QFETCH(double, f2);
-        Form *w = afterStepsText(
-            "frmpassabandakcostante",
-            QStringLiteral("txtimpedenza=%1;txtf1=%2;txtf2=%3;cmdcalcola").arg(ohms).arg(f1).arg(f2));
-        QCOMPARE(labelText(w, "lblfattoreq").isEmpty(), (f1 + f2) / 2 / (f2 - f1) <= 10);
+        Form *w = afterStepsText("frmpassabandakcostante",
+                                 QStringLiteral("txtimpedenza=%1;txtf1=%2;txtf2=%3;cmdcalcola")
+                                     .arg(typedText(ohms), typedText(f1), typedText(f2)));
+        // The warning follows the Q shown, the centre over the bandwidth to
+        // three decimals.
+        QCOMPARE(labelText(w, "lblfattoreq").isEmpty(),
+                 std::round(1000 * std::sqrt(f1 * f2) / (f2 - f1)) / 1000 <= 10);
         // The centre stated is the one the resonators tune to, sqrt(f1 f2),
         // not the mean of the edges.
         const Shown centre = read(w, "lblfc:MHz");
@@ -358,7 +422,7 @@ class TestNetworks : public WindowTestCase {
             return std::sqrt(half * half + f0 * f0) + side * half;
         };
         QStringList seen;
-        bool bandPasses = true, stopbandFalls = true;
+        bool bandPasses = true, stopbandFalls = true, edgesAtHalfPower = true, centreMatched = true;
         for (const auto &[form, parts, build] : {std::tuple{"pi", piParts, pi}, std::tuple{"T", tParts, t}}) {
             const std::vector<double> v = shownValues(parts);
             std::vector<std::pair<double, double>> band;
@@ -372,12 +436,22 @@ class TestNetworks : public WindowTestCase {
             for (const int side : {-1, 1})
                 for (const double times : {1.0, 1.5, 2.0, 3.0, 4.0})
                     stop.push_back({outside(times, side), -loss(build(v, outside(times, side)))});
-            seen << QStringLiteral("%1: band %2; outside %3; worst in band %4 dB")
+            const double lowerEdge = loss(build(v, f1 * 1e6)), upperEdge = loss(build(v, f2 * 1e6));
+            const double centreSwr = swr(build(v, f0).inputImpedance(ohms), ohms);
+            seen << QStringLiteral(
+                        "%1: band %2; outside %3; worst in band %4 dB; edges %5 and %6 dB; SWR %7 at "
+                        "the centre")
                         .arg(form, figures(band), figures(stop))
-                        .arg(-worst, 0, 'f', 2);
+                        .arg(-worst, 0, 'f', 2)
+                        .arg(-lowerEdge, 0, 'f', 2)
+                        .arg(-upperEdge, 0, 'f', 2)
+                        .arg(centreSwr, 0, 'f', 4);
             qInfo("%s", qPrintable(seen.last()));
             // Half power at the edges within half a decibel, as a constant-k cell's cut-off.
             bandPasses = bandPasses && worst <= HalfPowerDb + 0.5;
+            edgesAtHalfPower = edgesAtHalfPower && std::abs(lowerEdge - HalfPowerDb) <= 0.5 &&
+                               std::abs(upperEdge - HalfPowerDb) <= 0.5;
+            centreMatched = centreMatched && centreSwr <= 1.05;
             for (const size_t from : {size_t(0), size_t(5)}) {
                 for (size_t i = from + 1; i < from + 5; ++i)
                     stopbandFalls = stopbandFalls && stop[i].second < stop[i - 1].second;
@@ -386,6 +460,8 @@ class TestNetworks : public WindowTestCase {
         }
         QVERIFY2(stopbandFalls, qPrintable(seen.join('\n')));
         QVERIFY2(bandPasses, qPrintable(seen.join('\n')));
+        QVERIFY2(edgesAtHalfPower, qPrintable(seen.join('\n')));
+        QVERIFY2(centreMatched, qPrintable(seen.join('\n')));
     }
 
     // The band-pass note hands over to a high-pass cell at the lower edge and

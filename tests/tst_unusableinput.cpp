@@ -413,7 +413,13 @@ QStringList coarseDeclarations(Form *f) {
 // its network off tune, and the higher the Q the less it may
 // (partDigitsForQ): 4,52 uH for 4,5222 leaves a network of Q 405 at an
 // SWR of 1,22.
-const QString noQTold = QStringLiteral("no Q told for its network, and no reason why it needs none");
+// The fault says what to write: the Q told before the parts, or the reason
+// on the figure.
+const QString noQTold = QStringLiteral(
+    "no Q told for its network, and no reason why it needs none: write results().designedAtQ(q) before "
+    "writing the parts, or give the figure its reason, .noQ(NoQ::Lone) (worked out alone or from the sizes "
+    "of what is built), .noQ(NoQ::Broadband) (a low-pass or high-pass ladder) or .noQ(NoQ::Tuned) (set on "
+    "tune where it is used)");
 QString digitsForQFault(const Figure &figure, double q, const QString &shown) {
     if (!figure.followsQ()) return {};
     if (q <= 0) return noQTold;
@@ -717,7 +723,7 @@ class TestUnusableInput : public WindowTestCase {
         row("short-antenna coil at three digits, Q 405", NoQ::Follows, 404.9, "4,52", true);
         row("short-antenna coil at five digits, Q 405", NoQ::Follows, 404.9, "4,5222", false);
         row("the same network, no Q told", NoQ::Follows, 0, "4,5222", true);
-        // A band-pass of Q 32: twice 15,55 pF with its zero dropped.
+        // A network of Q 32: twice 15,55 pF with its zero dropped.
         row("double of a part, its zero dropped", NoQ::Follows, 32, "31,1", true);
         row("double of a part, its zero kept", NoQ::Follows, 32, "31,10", false);
         row("three digits up to a Q of 10", NoQ::Follows, 10, "2,82", false);
@@ -733,6 +739,11 @@ class TestUnusableInput : public WindowTestCase {
         const Figure part = figure::size(2).part().noQ(NoQ(noQ));
         const QString fault = digitsForQFault(part, q, shown);
         QTEST(!fault.isEmpty(), "faulted");
+        // A part with no Q and no reason is told both remedies.
+        if (q <= 0 && !fault.isEmpty())
+            for (const char *remedy :
+                 {"results().designedAtQ(q)", ".noQ(NoQ::Lone)", ".noQ(NoQ::Broadband)", ".noQ(NoQ::Tuned)"})
+                QVERIFY2(fault.contains(QLatin1String(remedy)), qPrintable(fault));
         // A value from a table shows its digits whatever the Q.
         QVERIFY(digitsForQFault(part.coarse(Coarse::TableValue), q, shown).isEmpty());
     }
@@ -794,7 +805,7 @@ class TestUnusableInput : public WindowTestCase {
         row("notch of 100 Hz to 200 kHz at 600 ohm", "frmnotchbf",
             {"txtr=600", "txtf1=100", "txtf2=200000", "cmdcalcola"}, {"lbltc1_0=0,00133 µF"});
         row("band-pass at 144-146 MHz", "frmpassabandakcostante",
-            {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"}, {"lbll2=0,0003785 µH"});
+            {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"}, {"lbll2=0,00037851 µH"});
         row("low-pass match at 432 MHz", "frmadattimppassabasso",
             {"txtinput=1000", "txtout=50", "txtq=12", "txtfrequenza=432", "cmdcalcola"},
             {"lblbobina=L'INDUTTANZA E' 36,84 nanoHENRY"});
@@ -847,7 +858,7 @@ class TestUnusableInput : public WindowTestCase {
              "lblf=la frequenza di autorisonanza è MHz  1.116,884068"});
         row("band-pass T form at 144-146 MHz", "frmpassabandakcostante",
             {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"},
-            {"lblc1=0,1514 pF", "lblc1a=0,3028 pF", "lblc1b=0,3028 pF"});
+            {"lblc1=0,15140 pF", "lblc1a=0,30280 pF", "lblc1b=0,30280 pF"});
         row("audio notch of 8 ohm from 1 to 100 kHz", "frmnotchbf",
             {"txtr=8", "txtf1=1000", "txtf2=100000", "cmdcalcola"},
             {"lbltl2=0,00643 mH", "lblpl2=0,0129 mH x 2"});

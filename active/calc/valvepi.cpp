@@ -26,7 +26,8 @@ PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {
     // A part shows the digits its Q asks at least, past the decimals shown
     // (two of a picofarad, one of a microhenry), as the window shows it: at
     // a Q of 14 a coil of 12,054 uH shown as 12,1 leaves an SWR of 1,06.
-    const int digits = partDigitsForQ(q);
+    p.partsQ = q + checked::div(zout, xc2);
+    const int digits = partDigitsForQ(p.partsQ);
     const double c1 = checked::div(159000, megahertz * xc1);
     roundThroughSize(c1, 2);
     p.c1 = c1;

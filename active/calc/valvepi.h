@@ -20,10 +20,18 @@ struct PiNetwork {
     double zin = 0; // after the limit of 6000 ohm
     double c1 = 0;  // pF, shown to two decimals
     // Rounded as the window shows them: to their decimals, or past them to
-    // the digits the network's Q asks (partDigitsForQ).
+    // the digits the parts' Q asks (partDigitsForQ).
     double c2 = 0;                  // pF, at two decimals
     double microhenries = 0;        // unrounded, shown at one decimal
     double roundedMicrohenries = 0; // as shown, at one decimal
+    // The Q the parts are built to, the coil's: its reactance over the
+    // resistance it works on (the input impedance over Q² + 1), the loaded
+    // Q plus the output side's, Rout / XC2. C1 stands at the loaded Q
+    // against the input and C2 at the output side's against the output; at
+    // the loaded Q's digits a coil of 10,2 uH for 2000 to 75 ohm at Q 10 and
+    // 3,6 MHz moved the reflection by 0,029 alone, past the 0,025 a part
+    // keeps to at the digits of its Q.
+    double partsQ = 0;
 };
 // The Q is the network's loaded Q, the input impedance over C1's reactance.
 // A capacitor or coil too small for any part is an arithmetic fault.

@@ -21,5 +21,6 @@ LNetworks lNetworks(double f, double zin, double zout) {
         checked::finite(checked::sqrt(checked::div(d, rlo)) * checked::div(159155, checked::finite(f * rhi)));
     n.l2 = checked::single(checked::div(x, omega));
     n.q = checked::div(x, rlo);
+    n.partsQ = 2 * n.q;
     return n;
 }

@@ -10,9 +10,16 @@ struct LNetworks {
     double l1 = 0;       // high-pass: shunt inductor, microhenries
     double c2 = 0;       // low-pass: shunt capacitor, pF
     float l2 = 0;        // low-pass: series inductor, microhenries, single precision
-    // Either network's loaded Q, the root of the impedances' ratio less
-    // one: the farther apart they are, the more digits the parts show.
+    // Either network's loaded Q, the root of the impedances' ratio less one.
     double q = 0;
+    // The Q the parts are built to: twice the loaded Q. Each part stands at
+    // Q times the resistance it works on, or at a Q-th of it, so a part off
+    // by one in N moves the reflection by Q / 2N: at the digits of Q each
+    // could move it by 0,025 and the two of a network by 0,05, past the SWR
+    // of 1,1 the match keeps, and the coil's 0,05 % from 6.28 adds Q / 4000
+    // (an SWR of 1,13 for 1,2 to 9850 ohm at 14 MHz). At the digits of 2 Q
+    // the two stay within 0,025.
+    double partsQ = 0;
 };
 
 // Frequency in MHz, impedances in ohms. Any of them 0 is missing data; a
