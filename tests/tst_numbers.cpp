@@ -406,6 +406,9 @@ class TestNumbers : public QObject {
         row("part at its decimals", size(1).part(), 10.137, "10,1");
         row("part past its decimals", size(1).part(4), 10.137, "10,14");
         row("part past its decimals, zeros kept", size(2).part(4), 2.5, "2,500");
+        row("part carried a digit up at its decimals", size(1).part(), 9.958, "9,96");
+        row("part carried up by its own digits", size(1).part(), 9.996, "10,0");
+        row("plain part carried a digit up", size(0).plain().part(), 99.71, "99,7");
         row("grouped part stays grouped", size(1).part(5), 2650.04, "2.650,0");
         row("plain part stays plain", size(1).plain().part(6), 3135.2104, "3135,21");
         row("plain part at its decimals", size(1).plain().part(), 3347.43, "3347,4");
@@ -462,6 +465,28 @@ class TestNumbers : public QObject {
         QCOMPARE(roundThroughWhole(0.673, Whole::Down), 0.67);
         QCOMPARE(roundThroughWhole(0.0, Whole::Down), 0.0);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, roundThroughWhole(40000, Whole::Int16));
+    }
+
+    // A part's calculation goes on with the value its label shows, past its
+    // decimals and where rounding at them carries a digit up (9,958 at one
+    // decimal and three digits is 9,96 in both, not 10,0 in one of them).
+    void partsComputeOnWhatTheyShow() {
+        QStringList differ;
+        for (const double value : {9.958, 9.996, 0.09958, 99.71, 99.96, 1.0049, 2650.04, 0.0123456, 12.345})
+            for (int decimals = 0; decimals <= 3; ++decimals)
+                for (int digits = 3; digits <= 6; ++digits) {
+                    const double computed = roundThroughPart(value, decimals, digits);
+                    const WrittenFigure shown = writeFigure(figure::size(decimals).part(digits), value);
+                    if (shown.value != computed ||
+                        parseLeadingNumber(QString(shown.text).remove('.')) != computed)
+                        differ << QStringLiteral("%1 at %2 decimals, %3 digits: shown \"%4\", computed %5")
+                                      .arg(value)
+                                      .arg(decimals)
+                                      .arg(digits)
+                                      .arg(shown.text)
+                                      .arg(computed);
+                }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join('\n')));
     }
 
     void positiveValues_data() {

@@ -89,8 +89,15 @@ int digitsShown(const QString &text) {
 // layout's form: a plain figure stays ungrouped (3135,21 beside 3347,4 in
 // the same label), a grouped one grouped.
 WrittenFigure writePart(const Figure &f, double v, const WrittenFigure &asLaidOut) {
-    if (digitsShown(asLaidOut.text) >= f.significant) return asLaidOut;
     const int needed = decimalsForDigits(v, f.significant);
+    // Rounded at its own decimals a value may carry into a digit more (9,958
+    // at one decimal is 10,0): as many digits, but not the value's own to
+    // that many (9,96), which is what roundThroughPart goes on with.
+    const int ownDecimals = f.layout == FigureLayout::Mask ? maskDecimalCount(maskOf(f)) : f.decimals;
+    const bool carried = (f.layout == FigureLayout::Fixed || f.layout == FigureLayout::Plain ||
+                          f.layout == FigureLayout::Mask) &&
+                         needed > ownDecimals;
+    if (digitsShown(asLaidOut.text) >= f.significant && !carried) return asLaidOut;
     if (needed <= 0) return asLaidOut;
     switch (f.layout) {
     case FigureLayout::Fixed:
