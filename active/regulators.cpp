@@ -24,17 +24,26 @@ constexpr TwipRect r1Value{8280, 3360, 900, 255};
 
 // The input's reservoir, an electrolytic with its + on the rail, and the
 // decoupling capacitor beside the regulator, each from the input rail down
-// to the ground rail, whose leads they join.
-void inputCapacitors(Schematic *d, int reservoirX, int decouplingX, int rail, int ground) {
+// to the ground rail, whose leads they join; each capacitor from `top` 600
+// down.
+void inputCapacitors(Schematic *d, int reservoirX, int decouplingX, int rail, int ground, int top) {
     for (int x : {reservoirX, decouplingX})
-        d->dot({x, rail}).line(x, rail, x, 3600).line(x, 4200, x, ground).dot({x, ground});
-    d->electrolytic({reservoirX, 3600}, {reservoirX, 4200});
-    d->capacitor({decouplingX, 3600}, {decouplingX, 4200});
+        d->dot({x, rail}).line(x, rail, x, top).line(x, top + 600, x, ground).dot({x, ground});
+    d->electrolytic({reservoirX, top}, {reservoirX, top + 600});
+    d->capacitor({decouplingX, top}, {decouplingX, top + 600});
+}
+
+// A value's place beside a drawing made `down` twips lower.
+TwipRect lowered(TwipRect r, int down) {
+    r.top += down;
+    return r;
 }
 
 // The regulator's body with its three pins, the input reservoir and
 // decoupling capacitors on the left and the output ones on the right,
-// between the input and output terminals and above the ground rail.
+// between the input and output terminals and above the ground rail; the
+// heights are the 78xx windows', and a drawing made `down` twips lower adds
+// that to each.
 struct RegulatorDrawing {
     Schematic *d;
     static constexpr int rail = 2760, ground = 5160, boxLeft = 4800, boxWidth = 1440, boxTop = 2400;
@@ -46,51 +55,53 @@ struct RegulatorDrawing {
 };
 
 RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QString &outputCapacitor,
-                               const QString &inputName, const QString &outputName, const QString &pin) {
+                               const QString &inputName, const QString &outputName, const QString &pin,
+                               int down = 0) {
     using R = RegulatorDrawing;
+    const int rail = R::rail + down, ground = R::ground + down, boxTop = R::boxTop + down;
     auto *d = new Schematic(w);
-    d->pen(Colours::black, 2).rect(R::boxLeft, R::boxTop, R::boxWidth, 900);
+    d->pen(Colours::black, 2).rect(R::boxLeft, boxTop, R::boxWidth, 900);
     d->part(Circuit::Kind::Regulator, QStringLiteral("regulator"),
-            {{QStringLiteral("input"), {R::boxLeft, R::rail}},
-             {QStringLiteral("output"), {R::boxLeft + R::boxWidth, R::rail}},
-             {QStringLiteral("common or adjust"), {R::common, R::boxTop + 900}}});
+            {{QStringLiteral("input"), {R::boxLeft, rail}},
+             {QStringLiteral("output"), {R::boxLeft + R::boxWidth, rail}},
+             {QStringLiteral("common or adjust"), {R::common, boxTop + 900}}});
     d->pen(Colours::black);
-    d->terminal({2880, R::rail}).line(2925, R::rail, R::boxLeft, R::rail);
-    d->line(R::boxLeft + R::boxWidth, R::rail, R::output - 45, R::rail).terminal({R::output, R::rail});
-    d->line(3000, R::ground, R::reservoir, R::ground).ground({3000, R::ground});
-    inputCapacitors(d, 3480, 4200, R::rail, R::ground);
+    d->terminal({2880, rail}).line(2925, rail, R::boxLeft, rail);
+    d->line(R::boxLeft + R::boxWidth, rail, R::output - 45, rail).terminal({R::output, rail});
+    d->line(3000, ground, R::reservoir, ground).ground({3000, ground});
+    inputCapacitors(d, 3480, 4200, rail, ground, 3600 + down);
     // The output decoupling capacitor stands a little higher than the
     // reservoir, so that the lead from R1 to the common pin hops over its
     // ground lead well clear of the lower plate.
-    d->dot({R::outputCap, R::rail});
-    d->line(R::outputCap, R::rail, R::outputCap, 3480)
-        .capacitor({R::outputCap, 3480}, {R::outputCap, 3960})
-        .line(R::outputCap, 3960, R::outputCap, R::ground);
-    d->dot({R::outputCap, R::ground});
-    d->dot({R::reservoir, R::rail});
-    d->line(R::reservoir, R::rail, R::reservoir, 3600)
-        .electrolytic({R::reservoir, 3600}, {R::reservoir, 4200})
-        .line(R::reservoir, 4200, R::reservoir, R::ground);
-    d->line(R::common, R::boxTop + 900, R::common, 4080);
+    d->dot({R::outputCap, rail});
+    d->line(R::outputCap, rail, R::outputCap, 3480 + down)
+        .capacitor({R::outputCap, 3480 + down}, {R::outputCap, 3960 + down})
+        .line(R::outputCap, 3960 + down, R::outputCap, ground);
+    d->dot({R::outputCap, ground});
+    d->dot({R::reservoir, rail});
+    d->line(R::reservoir, rail, R::reservoir, 3600 + down)
+        .electrolytic({R::reservoir, 3600 + down}, {R::reservoir, 4200 + down})
+        .line(R::reservoir, 4200 + down, R::reservoir, ground);
+    d->line(R::common, boxTop + 900, R::common, 4080 + down);
 
-    makeLabel(w, QStringLiteral("Label3"), QStringLiteral("E"), {R::boxLeft + 60, R::boxTop + 60, 255, 255},
+    makeLabel(w, QStringLiteral("Label3"), QStringLiteral("E"), {R::boxLeft + 60, boxTop + 60, 255, 255},
               Looks::prompt);
-    makeLabel(w, QStringLiteral("Label4"), pin, {R::common - 120, R::boxTop + 600, 255, 255}, Looks::prompt);
+    makeLabel(w, QStringLiteral("Label4"), pin, {R::common - 120, boxTop + 600, 255, 255}, Looks::prompt);
     makeLabel(w, QStringLiteral("Label5"), QStringLiteral("U"),
-              {R::boxLeft + R::boxWidth - 300, R::boxTop + 60, 255, 255}, Looks::prompt);
-    makeLabel(w, inputName, inputCapacitor, {2400, 4440, 1155, 255}, Looks::note);
-    makeLabel(w, outputName, outputCapacitor, {R::reservoir + 120, 4440, 1095, 255}, Looks::note);
+              {R::boxLeft + R::boxWidth - 300, boxTop + 60, 255, 255}, Looks::prompt);
+    makeLabel(w, inputName, inputCapacitor, {2400, 4440 + down, 1155, 255}, Looks::note);
+    makeLabel(w, outputName, outputCapacitor, {R::reservoir + 120, 4440 + down, 1095, 255}, Looks::note);
     return {d};
 }
 
 // The electrolytic from the common or adjust pin to ground, its + on the
 // pin, which stands above ground in a positive regulator.
-void adjustCapacitor(Schematic *d) {
+void adjustCapacitor(Schematic *d, int down = 0) {
     using R = RegulatorDrawing;
-    d->dot({R::adjustCap, 4080}).line(R::adjustCap, 4080, R::adjustCap, 4320);
-    d->electrolytic({R::adjustCap, 4320}, {R::adjustCap, 4800});
-    d->line(R::adjustCap, 4800, R::adjustCap, R::ground).dot({R::adjustCap, R::ground});
-    d->dot({R::common, R::ground});
+    d->dot({R::adjustCap, 4080 + down}).line(R::adjustCap, 4080 + down, R::adjustCap, 4320 + down);
+    d->electrolytic({R::adjustCap, 4320 + down}, {R::adjustCap, 4800 + down});
+    d->line(R::adjustCap, 4800 + down, R::adjustCap, R::ground + down).dot({R::adjustCap, R::ground + down});
+    d->dot({R::common, R::ground + down});
 }
 } // namespace
 
@@ -226,57 +237,77 @@ constexpr ResultRow lm317Rows[] = {
      Cleared::Hidden},
 };
 
+// How much lower the LM317's drawing stands than the 78xx's: the
+// protection diode across the regulator runs above the body, with room
+// between its symbol and the body's top edge, and below the line of the
+// input-voltage advice.
+constexpr int lm317Down = 240;
+
 // The adjustable regulator between its capacitors, R1 from the output to
 // the adjust pin, and below it R2 to ground (in series with a trimmer when
 // the window has one); protection diodes across the regulator and R1.
 void layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     using R = RegulatorDrawing;
+    constexpr int down = lm317Down, rail = R::rail + down, ground = R::ground + down,
+                  boxTop = R::boxTop + down;
     makeLabel(w, QStringLiteral("Label2"), lm317Limits, {240, 120, 9600, 735}, Looks::prompt);
     // Across the whole window: both voltages carry the decimals typed.
     makeLabel(w, QStringLiteral("lblvmax"), QString(), {240, 1920, 9960, 255}, Looks::warning)->hide();
     auto *d = drawRegulator(w, QStringLiteral("2.200 microF"), QStringLiteral("220 microF"),
-                            QStringLiteral("Label8"), QStringLiteral("Label11"), QStringLiteral("R"))
+                            QStringLiteral("Label8"), QStringLiteral("Label11"), QStringLiteral("R"), down)
                   .d;
-    d->text(R::boxLeft + 360, R::boxTop + 300, QStringLiteral("LM 317"), 9.75, true);
-    // Diode from output back to input, above the body.
-    d->line(R::boxLeft - 240, R::rail, R::boxLeft - 240, 2280)
-        .line(R::boxLeft - 240, 2280, R::boxLeft + 360, 2280);
-    d->diode({R::boxLeft + R::boxWidth - 360, 2280}, {R::boxLeft + 360, 2280});
-    d->line(R::boxLeft + R::boxWidth - 360, 2280, R::boxLeft + R::boxWidth + 240, 2280)
-        .line(R::boxLeft + R::boxWidth + 240, 2280, R::boxLeft + R::boxWidth + 240, R::rail);
-    d->dot({R::boxLeft - 240, R::rail});
-    d->dot({R::boxLeft + R::boxWidth + 240, R::rail});
+    d->text(R::boxLeft + 360, boxTop + 300, QStringLiteral("LM 317"), 9.75, true);
+    // Diode from output back to input, above the body and clear of it: its
+    // triangle and bar reach 140 either side of its leads.
+    constexpr int over = boxTop - 240;
+    d->line(R::boxLeft - 240, rail, R::boxLeft - 240, over)
+        .line(R::boxLeft - 240, over, R::boxLeft + 360, over);
+    d->diode({R::boxLeft + R::boxWidth - 360, over}, {R::boxLeft + 360, over});
+    d->line(R::boxLeft + R::boxWidth - 360, over, R::boxLeft + R::boxWidth + 240, over)
+        .line(R::boxLeft + R::boxWidth + 240, over, R::boxLeft + R::boxWidth + 240, rail);
+    d->dot({R::boxLeft - 240, rail});
+    d->dot({R::boxLeft + R::boxWidth + 240, rail});
     // R1 from the output node down to the adjust node, its diode beside it.
-    constexpr int diode = R::r1 - 480;
-    d->dot({R::r1, R::rail});
-    d->line(R::r1, R::rail, R::r1, 3120)
-        .resistor({R::r1, 3120}, {R::r1, 3840})
-        .line(R::r1, 3840, R::r1, 4080);
-    d->hoppingLead(R::common, R::r1, 4080, {R::outputCap});
-    d->line(R::r1, 3000, diode, 3000).diode({diode, 3960}, {diode, 3000}).line(diode, 3960, R::r1, 3960);
-    d->dot({R::r1, 3000});
-    d->dot({R::r1, 3960});
-    d->dot({R::common, 4080});
+    constexpr int diode = R::r1 - 480, adjust = 4080 + down;
+    d->dot({R::r1, rail});
+    d->line(R::r1, rail, R::r1, 3120 + down)
+        .resistor({R::r1, 3120 + down}, {R::r1, 3840 + down})
+        .line(R::r1, 3840 + down, R::r1, adjust);
+    d->hoppingLead(R::common, R::r1, adjust, {R::outputCap});
+    d->line(R::r1, 3000 + down, diode, 3000 + down)
+        .diode({diode, 3960 + down}, {diode, 3000 + down})
+        .line(diode, 3960 + down, R::r1, 3960 + down);
+    d->dot({R::r1, 3000 + down});
+    d->dot({R::r1, 3960 + down});
+    d->dot({R::common, adjust});
     if (withTrimmer) {
         // The trimmer's arrow crosses its own zig-zag only, clear of the values beside it.
-        d->resistor({R::common, 4080}, {R::common, 4560}).resistor({R::common, 4620}, {R::common, 5040});
-        d->line(R::common, 4560, R::common, 4620).line(R::common, 5040, R::common, R::ground);
+        d->resistor({R::common, adjust}, {R::common, 4560 + down})
+            .resistor({R::common, 4620 + down}, {R::common, 5040 + down});
+        d->line(R::common, 4560 + down, R::common, 4620 + down)
+            .line(R::common, 5040 + down, R::common, ground);
         Schematic::Sketch arrow(*d);
-        d->line(R::common - 210, 5010, R::common + 210, 4590)
-            .polyline(
-                {QPoint(R::common + 90, 4590), QPoint(R::common + 210, 4590), QPoint(R::common + 210, 4710)});
+        d->line(R::common - 210, 5010 + down, R::common + 210, 4590 + down)
+            .polyline({QPoint(R::common + 90, 4590 + down), QPoint(R::common + 210, 4590 + down),
+                       QPoint(R::common + 210, 4710 + down)});
     } else {
-        d->resistor({R::common, 4080}, {R::common, 4800}).line(R::common, 4800, R::common, R::ground);
+        d->resistor({R::common, adjust}, {R::common, 4800 + down})
+            .line(R::common, 4800 + down, R::common, ground);
     }
-    adjustCapacitor(d);
+    adjustCapacitor(d, down);
 
-    makeLabel(w, QStringLiteral("Label7"), QStringLiteral("220 microF"), adjustCapValue, Looks::note);
-    makeLabel(w, QStringLiteral("Label9"), QStringLiteral("100 nF"), capacitorValueRight, Looks::note);
-    makeLabel(w, QStringLiteral("Label10"), QStringLiteral("100 nF"), outputCapValue, Looks::note);
-    makeLabel(w, QStringLiteral("lblr1"), QStringLiteral("R1"), r1Value, Looks::drawn);
-    makeLabel(w, QStringLiteral("lblr2"), QStringLiteral("R2"), {4320, 4200, 1020, 255}, drawnLeft);
-    makeLabel(w, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2460, 2055, 255}, Looks::drawn);
-    makeLabel(w, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7560, 2460, 2295, 255}, Looks::drawn);
+    makeLabel(w, QStringLiteral("Label7"), QStringLiteral("220 microF"), lowered(adjustCapValue, down),
+              Looks::note);
+    makeLabel(w, QStringLiteral("Label9"), QStringLiteral("100 nF"), lowered(capacitorValueRight, down),
+              Looks::note);
+    makeLabel(w, QStringLiteral("Label10"), QStringLiteral("100 nF"), lowered(outputCapValue, down),
+              Looks::note);
+    makeLabel(w, QStringLiteral("lblr1"), QStringLiteral("R1"), lowered(r1Value, down), Looks::drawn);
+    makeLabel(w, QStringLiteral("lblr2"), QStringLiteral("R2"), {4320, 4200 + down, 1020, 255}, drawnLeft);
+    makeLabel(w, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2460 + down, 2055, 255},
+              Looks::drawn);
+    makeLabel(w, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7560, 2460 + down, 2295, 255},
+              Looks::drawn);
 
     makeLabel(w, QStringLiteral("Label12"),
               QStringLiteral(
@@ -287,7 +318,8 @@ void layOutLm317(Form *w, int notesTop, bool withTrimmer) {
 } // namespace
 
 frmlm317::frmlm317(State &) {
-    design(QStringLiteral("INTEGRATI PER TENSIONI VARIABILI DELLA SERIE LM 317   LM 337"), 10320, 6600);
+    design(QStringLiteral("INTEGRATI PER TENSIONI VARIABILI DELLA SERIE LM 317   LM 337"), 10320,
+           6600 + lm317Down);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TENSIONE DESIDERATA IN USCITA :"),
               {240, 1080, 3255, 255}, Looks::prompt);
     txtvu = makeField(this, QStringLiteral("txtvu"), {3600, 1020, 1095, 375}, Looks::plainField);
@@ -295,8 +327,8 @@ frmlm317::frmlm317(State &) {
                                   {5040, 960, 2295, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7560, 960, 2295, 495}, QStringLiteral("E S C I"),
                    Looks::button);
-    layOutLm317(this, 5520, false);
-    makeCallSign(this, QStringLiteral("Label6"), {240, 6180, 1095, 255}, Looks::title);
+    layOutLm317(this, 5520 + lm317Down, false);
+    makeCallSign(this, QStringLiteral("Label6"), {240, 6180 + lm317Down, 1095, 255}, Looks::title);
 
     std::vector<ResultRow> resultRows(std::begin(lm317Rows), std::end(lm317Rows));
     resultRows.push_back({"lblvout", "%1 Volt Out", {figure::typed()}, nullptr, Cleared::Restored});
@@ -318,7 +350,7 @@ void frmlm317::cmdcalcola_Click() {
 }
 
 frmlm317variab::frmlm317variab(State &) {
-    design(QStringLiteral("LM 317   LM 337 STABILIZZATO TENSIONE VARIABILE"), 10320, 6960);
+    design(QStringLiteral("LM 317   LM 337 STABILIZZATO TENSIONE VARIABILE"), 10320, 6960 + lm317Down);
     static constexpr InputRow rows[] = {
         {"txtvumax", "Label1", "MASSIMA TENSIONE IN USCITA :", "da 1.25 a 100 volt"},
         {"txtvumin", "Label13", "MINIMA TENSIONE IN USCITA", "maggiore di 1.25 volt"},
@@ -337,13 +369,13 @@ frmlm317variab::frmlm317variab(State &) {
                                   {5040, 960, 2295, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7560, 960, 2295, 495}, QStringLiteral("E S C I"),
                    Looks::button);
-    layOutLm317(this, 5520, true);
-    makeLabel(this, QStringLiteral("lbltrimmer"), QStringLiteral("TRIMMER"), {4260, 4680, 990, 255},
-              drawnLeft);
+    layOutLm317(this, 5520 + lm317Down, true);
+    makeLabel(this, QStringLiteral("lbltrimmer"), QStringLiteral("TRIMMER"),
+              {4260, 4680 + lm317Down, 990, 255}, drawnLeft);
     makeLabel(this, QStringLiteral("Label14"),
               QStringLiteral("E' POSSIBILE OTTENERE UNA TENSIONE STABILIZZATA IN UN INTERVALLO DI VALORI"),
-              {240, 6060, 9600, 255}, Looks::prompt);
-    makeCallSign(this, QStringLiteral("Label6"), {240, 6540, 1095, 255}, Looks::title);
+              {240, 6060 + lm317Down, 9600, 255}, Looks::prompt);
+    makeCallSign(this, QStringLiteral("Label6"), {240, 6540 + lm317Down, 1095, 255}, Looks::title);
 
     std::vector<ResultRow> resultRows(std::begin(lm317Rows), std::end(lm317Rows));
     resultRows.push_back(
@@ -398,7 +430,7 @@ frmlm317correntecost::frmlm317correntecost(State &) {
              {QStringLiteral("adjust"), {boxLeft + 720, boxTop + 900}}});
     d->pen(Colours::black).terminal({960, rail}).line(1005, rail, boxLeft, rail);
     d->line(1440, ground, 7440, ground).ground({1440, ground});
-    inputCapacitors(d, 1680, 2640, rail, ground);
+    inputCapacitors(d, 1680, 2640, rail, ground, 3600);
     d->line(boxLeft + 1440, rail, 5400, rail)
         .resistor({5400, rail}, {6360, rail})
         .line(6360, rail, 6840, rail);

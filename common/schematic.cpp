@@ -91,14 +91,19 @@ void Schematic::recordOutline(std::vector<QPoint> points) {
     m_circuit.outlines.push_back({std::move(points), halfWidth(), m_sketching > 0});
 }
 
-void Schematic::recordPart(Circuit::Kind kind, std::vector<Circuit::Terminal> terminals) {
+void Schematic::recordPart(Circuit::Kind kind, std::vector<Circuit::Terminal> terminals,
+                           std::vector<Circuit::Outline> body) {
     if (!recording()) return;
-    m_circuit.parts.push_back({kind, QString(), std::move(terminals)});
+    m_circuit.parts.push_back({kind, QString(), std::move(terminals), std::move(body)});
+}
+
+Circuit::Outline Schematic::inked(std::vector<QPoint> points) const {
+    return {std::move(points), halfWidth(), false};
 }
 
 Schematic &Schematic::part(Circuit::Kind kind, const QString &name,
                            const std::vector<std::pair<QString, QPoint>> &terminals) {
-    Circuit::Part part{kind, name, {}};
+    Circuit::Part part{kind, name, {}, {}};
     for (const auto &[terminal, at] : terminals)
         part.terminals.push_back({terminal, at, at});
     m_circuit.parts.push_back(std::move(part));
@@ -358,14 +363,19 @@ Schematic &Schematic::text(int left, int top, const QString &str, double points,
 }
 
 namespace {
-void arrowHead(QPainter &p, QPointF tip, QPointF from) {
+// The two strokes of an arrowhead at `tip`, pointing away from `from`.
+std::vector<QPolygonF> arrowHeadAt(QPointF tip, QPointF from) {
     const QPointF d = tip - from;
     const double len = std::hypot(d.x(), d.y());
-    if (len == 0) return;
+    if (len == 0) return {};
     const QPointF u = d / len, n(-u.y(), u.x());
     const double size = 90; // twips
-    strokeBetween(p, tip, tip - u * size + n * size * 0.5);
-    strokeBetween(p, tip, tip - u * size - n * size * 0.5);
+    return {QPolygonF{tip, tip - u * size + n * size * 0.5}, QPolygonF{tip, tip - u * size - n * size * 0.5}};
+}
+
+void arrowHead(QPainter &p, QPointF tip, QPointF from) {
+    for (const QPolygonF &stroke : arrowHeadAt(tip, from))
+        strokeBetween(p, stroke[0], stroke[1]);
 }
 } // namespace
 
@@ -399,6 +409,85 @@ void along(QPainter &p, QPoint a, QPoint b, double bodyLength,
 } // namespace
 
 namespace {
+using Strokes = std::vector<QPolygonF>;
+
+// A symbol's body between a and b as along() lays it out, its strokes given
+// in the body's own frame (along +x from 0 to its length), in the window's
+// twips; nothing where a and b are one point.
+std::vector<Circuit::Outline> bodyBetween(QPoint a, QPoint b, double bodyLength,
+                                          const std::function<Strokes(double)> &body, int halfWidth) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double length = std::hypot(dx, dy);
+    if (length == 0) return {};
+    const double bodyLen = std::min(bodyLength, length);
+    QTransform frame;
+    frame.translate(a.x(), a.y());
+    frame.rotate(std::atan2(dy, dx) * 180 / M_PI);
+    frame.translate((length - bodyLen) / 2, 0);
+    std::vector<Circuit::Outline> out;
+    for (const QPolygonF &stroke : body(bodyLen)) {
+        Circuit::Outline o{{}, halfWidth, false};
+        for (const QPointF &point : frame.map(stroke))
+            o.points.push_back(point.toPoint());
+        out.push_back(std::move(o));
+    }
+    return out;
+}
+
+// Strokes each of one straight line or a polyline, as the symbols paint them.
+void strokeAll(QPainter &p, const Strokes &strokes) {
+    for (const QPolygonF &stroke : strokes)
+        if (stroke.size() == 2)
+            strokeBetween(p, stroke[0], stroke[1]);
+        else
+            strokePolyline(p, stroke);
+}
+
+Strokes zigZag(double len) {
+    const int zigs = 6;
+    QPolygonF poly;
+    poly << QPointF(0, 0);
+    for (int i = 0; i < zigs; ++i)
+        poly << QPointF(len * (i + 0.5) / zigs, (i % 2 ? 90 : -90));
+    poly << QPointF(len, 0);
+    return {poly};
+}
+
+Strokes plates(double len) {
+    return {QPolygonF{{0, -200}, {0, 200}}, QPolygonF{{len, -200}, {len, 200}}};
+}
+
+// The turns, as points along each half circle (painted as arcs).
+Strokes turnsOf(double len, int turns) {
+    Strokes out;
+    const double w = len / turns;
+    for (int i = 0; i < turns; ++i) {
+        QPolygonF turn;
+        for (int step = 0; step <= 12; ++step) {
+            const double angle = M_PI * step / 12;
+            turn << QPointF(i * w + w / 2 + w / 2 * std::cos(angle), -w / 2 * std::sin(angle));
+        }
+        out.push_back(turn);
+    }
+    return out;
+}
+
+Strokes diodeShape(double len, bool zener) {
+    Strokes out{QPolygonF{{0, -140}, {0, 140}, {len, 0}, {0, -140}}, QPolygonF{{len, -140}, {len, 140}}};
+    if (zener) {
+        out.push_back(QPolygonF{{len, -140}, {len - 60, -180}});
+        out.push_back(QPolygonF{{len, 140}, {len + 60, 180}});
+    }
+    return out;
+}
+
+std::vector<QPoint> toPoints(const QPolygonF &stroke) {
+    std::vector<QPoint> out;
+    for (const QPointF &point : stroke)
+        out.push_back(point.toPoint());
+    return out;
+}
+
 // The two ends of a symbol between a and b, each with the lead it draws
 // from its end to its body (as along() lays them out).
 std::vector<Circuit::Terminal> twoEnds(QPoint a, QPoint b, double bodyLength,
@@ -414,27 +503,16 @@ std::vector<Circuit::Terminal> twoEnds(QPoint a, QPoint b, double bodyLength,
 } // namespace
 
 Schematic &Schematic::resistor(QPoint a, QPoint b) {
-    recordPart(Circuit::Kind::Resistor, twoEnds(a, b, 720));
+    recordPart(Circuit::Kind::Resistor, twoEnds(a, b, 720), bodyBetween(a, b, 720, zigZag, halfWidth()));
     return add([=](QPainter &p) {
-        along(p, a, b, 720, [](QPainter &p, double len) {
-            const int zigs = 6;
-            QPolygonF poly;
-            poly << QPointF(0, 0);
-            for (int i = 0; i < zigs; ++i)
-                poly << QPointF(len * (i + 0.5) / zigs, (i % 2 ? 90 : -90));
-            poly << QPointF(len, 0);
-            strokePolyline(p, poly);
-        });
+        along(p, a, b, 720, [](QPainter &p, double len) { strokeAll(p, zigZag(len)); });
     });
 }
 
 Schematic &Schematic::capacitor(QPoint a, QPoint b) {
-    recordPart(Circuit::Kind::Capacitor, twoEnds(a, b, 120));
+    recordPart(Circuit::Kind::Capacitor, twoEnds(a, b, 120), bodyBetween(a, b, 120, plates, halfWidth()));
     return add([=](QPainter &p) {
-        along(p, a, b, 120, [](QPainter &p, double len) {
-            strokeLine(p, 0, -200, 0, 200);
-            strokeLine(p, len, -200, len, 200);
-        });
+        along(p, a, b, 120, [](QPainter &p, double len) { strokeAll(p, plates(len)); });
     });
 }
 
@@ -447,14 +525,19 @@ Schematic &Schematic::electrolytic(QPoint plus, QPoint minus) {
     const QPointF u(dx / length, dy / length), n(-u.y(), u.x());
     const QPointF mid = (QPointF(plus) + QPointF(minus)) / 2;
     const QPointF c = mid - u * 200 - n * 260;
-    return add([=](QPainter &p) {
-        strokeBetween(p, c - QPointF(60, 0), c + QPointF(60, 0));
-        strokeBetween(p, c - QPointF(0, 60), c + QPointF(0, 60));
-    });
+    const Strokes sign{QPolygonF{c - QPointF(60, 0), c + QPointF(60, 0)},
+                       QPolygonF{c - QPointF(0, 60), c + QPointF(0, 60)}};
+    // The sign is the capacitor's ink too.
+    if (recording())
+        for (Circuit::Outline &stroke : inkOf(sign))
+            m_circuit.parts.back().body.push_back(std::move(stroke));
+    return add([=](QPainter &p) { strokeAll(p, sign); });
 }
 
 Schematic &Schematic::coil(QPoint a, QPoint b, int turns) {
-    recordPart(Circuit::Kind::Coil, twoEnds(a, b, 180.0 * turns));
+    recordPart(Circuit::Kind::Coil, twoEnds(a, b, 180.0 * turns),
+               bodyBetween(
+                   a, b, 180.0 * turns, [turns](double len) { return turnsOf(len, turns); }, halfWidth()));
     return add([=](QPainter &p) {
         along(p, a, b, 180.0 * turns, [turns](QPainter &p, double len) {
             const double w = len / turns;
@@ -466,62 +549,87 @@ Schematic &Schematic::coil(QPoint a, QPoint b, int turns) {
 }
 
 Schematic &Schematic::diode(QPoint a, QPoint b, bool zener) {
-    recordPart(Circuit::Kind::Diode, twoEnds(a, b, 240, QStringLiteral("anode"), QStringLiteral("cathode")));
+    recordPart(Circuit::Kind::Diode, twoEnds(a, b, 240, QStringLiteral("anode"), QStringLiteral("cathode")),
+               bodyBetween(
+                   a, b, 240, [zener](double len) { return diodeShape(len, zener); }, halfWidth()));
     return add([=](QPainter &p) {
         along(p, a, b, 240, [zener](QPainter &p, double len) {
             p.setBrush(Qt::NoBrush);
-            QPolygonF tri;
-            tri << QPointF(0, -140) << QPointF(0, 140) << QPointF(len, 0) << QPointF(0, -140);
-            strokePolyline(p, tri);
-            strokeLine(p, len, -140, len, 140);
-            if (zener) {
-                strokeLine(p, len, -140, len - 60, -180);
-                strokeLine(p, len, 140, len + 60, 180);
-            }
+            strokeAll(p, diodeShape(len, zener));
         });
     });
 }
 
+namespace {
+// The strokes of a symbol drawn at one point, in the window's twips.
+Strokes groundBars(QPoint at) {
+    return {QPolygonF{at + QPointF(-180, 0), at + QPointF(180, 0)},
+            QPolygonF{at + QPointF(-110, 60), at + QPointF(110, 60)},
+            QPolygonF{at + QPointF(-40, 120), at + QPointF(40, 120)}};
+}
+
+Strokes mastAndTop(QPoint feed) {
+    const QPointF top = feed - QPointF(0, 600), left = feed + QPointF(-200, -900),
+                  right = feed + QPointF(200, -900);
+    return {QPolygonF{feed, top}, QPolygonF{top, left}, QPolygonF{top, right}, QPolygonF{left, right}};
+}
+} // namespace
+
+std::vector<Circuit::Outline> Schematic::inkOf(const std::vector<QPolygonF> &strokes) const {
+    std::vector<Circuit::Outline> out;
+    for (const QPolygonF &stroke : strokes)
+        out.push_back(inked(toPoints(stroke)));
+    return out;
+}
+
 Schematic &Schematic::ground(QPoint at) {
     // A lead may come down anywhere on the top bar.
-    recordPart(Circuit::Kind::Ground, {{QStringLiteral("earth"), at - QPoint(180, 0), at + QPoint(180, 0)}});
-    return add([=](QPainter &p) {
-        strokeLine(p, at.x() - 180, at.y(), at.x() + 180, at.y());
-        strokeLine(p, at.x() - 110, at.y() + 60, at.x() + 110, at.y() + 60);
-        strokeLine(p, at.x() - 40, at.y() + 120, at.x() + 40, at.y() + 120);
-    });
+    recordPart(Circuit::Kind::Ground, {{QStringLiteral("earth"), at - QPoint(180, 0), at + QPoint(180, 0)}},
+               inkOf(groundBars(at)));
+    return add([=](QPainter &p) { strokeAll(p, groundBars(at)); });
 }
 
 Schematic &Schematic::antenna(QPoint feed) {
-    recordPart(Circuit::Kind::Antenna, {{QStringLiteral("feed"), feed, feed}});
-    return add([=](QPainter &p) {
-        strokeLine(p, feed.x(), feed.y(), feed.x(), feed.y() - 600);
-        strokeLine(p, feed.x(), feed.y() - 600, feed.x() - 200, feed.y() - 900);
-        strokeLine(p, feed.x(), feed.y() - 600, feed.x() + 200, feed.y() - 900);
-        strokeLine(p, feed.x() - 200, feed.y() - 900, feed.x() + 200, feed.y() - 900);
-    });
+    recordPart(Circuit::Kind::Antenna, {{QStringLiteral("feed"), feed, feed}}, inkOf(mastAndTop(feed)));
+    return add([=](QPainter &p) { strokeAll(p, mastAndTop(feed)); });
 }
+
+namespace {
+// A transistor's strokes but its circle, the lead to its base first.
+Strokes transistorStrokes(QPoint base) {
+    const QPointF b = base;
+    Strokes out{QPolygonF{b + QPointF(-150, 0), b + QPointF(60, 0)},
+                QPolygonF{b + QPointF(60, -200), b + QPointF(60, 200)},
+                QPolygonF{b + QPointF(60, -100), b + QPointF(300, -330)},
+                QPolygonF{b + QPointF(60, 100), b + QPointF(300, 330)}};
+    for (const QPolygonF &stroke : arrowHeadAt(b + QPointF(300, 330), b + QPointF(60, 100)))
+        out.push_back(stroke);
+    return out;
+}
+} // namespace
 
 Schematic &Schematic::transistor(QPoint base) {
     // The base lead the symbol draws runs 150 out to the left: a lead joins it anywhere there.
+    const QPoint centre = base + QPoint(180, 0);
+    std::vector<Circuit::Outline> body = inkOf(transistorStrokes(base));
+    body.erase(body.begin()); // the lead to the base
+    body.push_back(inked(alongEllipse(centre.x() - 330, centre.y() - 330, 660, 660, 0, 360)));
     recordPart(Circuit::Kind::Transistor,
                {{QStringLiteral("base"), base - QPoint(150, 0), base, 0, false, true},
                 {QStringLiteral("collector"), base + QPoint(300, -330), base + QPoint(300, -330)},
-                {QStringLiteral("emitter"), base + QPoint(300, 330), base + QPoint(300, 330)}});
+                {QStringLiteral("emitter"), base + QPoint(300, 330), base + QPoint(300, 330)}},
+               std::move(body));
     return add([=](QPainter &p) {
-        const int x = base.x(), y = base.y();
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPoint(x + 180, y), 330, 330);
-        strokeLine(p, x - 150, y, x + 60, y);
-        strokeLine(p, x + 60, y - 200, x + 60, y + 200);
-        strokeLine(p, x + 60, y - 100, x + 300, y - 330);
-        strokeLine(p, x + 60, y + 100, x + 300, y + 330);
-        arrowHead(p, QPointF(x + 300, y + 330), QPointF(x + 60, y + 100));
+        p.drawEllipse(centre, 330, 330);
+        strokeAll(p, transistorStrokes(base));
     });
 }
 
 Schematic &Schematic::terminal(QPoint at) {
-    recordPart(Circuit::Kind::Terminal, {{QStringLiteral("terminal"), at, at, TerminalRadius}});
+    recordPart(Circuit::Kind::Terminal, {{QStringLiteral("terminal"), at, at, TerminalRadius}},
+               {inked(alongEllipse(at.x() - TerminalRadius, at.y() - TerminalRadius, 2 * TerminalRadius,
+                                   2 * TerminalRadius, 0, 360))});
     return add([=](QPainter &p) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(at, TerminalRadius, TerminalRadius);
@@ -553,20 +661,31 @@ QPointF Schematic::dotCentre(const QPainter &p, QPoint at) const {
 
 Schematic &Schematic::dot(QPoint at, int radius) {
     if (recording()) m_circuit.dots.push_back({at, radius});
+    const QBrush before = m_brush;
     fill(Colours::black);
     add([this, at, radius](QPainter &p) { p.drawEllipse(dotCentre(p, at), radius, radius); });
-    return fill(QColor());
+    m_brush = before;
+    return *this;
 }
 
 Schematic &Schematic::coaxSocket(QPoint centre) {
     // The pin is joined anywhere on it, the shell anywhere on its ring.
-    recordPart(Circuit::Kind::CoaxSocket, {{QStringLiteral("pin"), centre, centre, CoaxPinRadius},
-                                           {QStringLiteral("shell"), centre, centre, CoaxShellRadius, true}});
-    ++m_quiet;
+    const auto ring = [&](int radius) {
+        return alongEllipse(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius, 0, 360);
+    };
+    // Shell and pin are drawn with a 2-pixel pen; the fill set before holds after.
     const QPen before = m_pen;
-    pen(before.color(), 2).circle(centre.x(), centre.y(), CoaxShellRadius);
-    fill(before.color()).circle(centre.x(), centre.y(), CoaxPinRadius).fill(QColor());
+    const QBrush fillBefore = m_brush;
+    pen(before.color(), 2);
+    recordPart(Circuit::Kind::CoaxSocket,
+               {{QStringLiteral("pin"), centre, centre, CoaxPinRadius},
+                {QStringLiteral("shell"), centre, centre, CoaxShellRadius, true}},
+               {inked(ring(CoaxShellRadius)), inked(ring(CoaxPinRadius))});
+    ++m_quiet;
+    circle(centre.x(), centre.y(), CoaxShellRadius);
+    fill(before.color()).circle(centre.x(), centre.y(), CoaxPinRadius);
     m_pen = before;
+    m_brush = fillBefore;
     --m_quiet;
     return *this;
 }
@@ -671,10 +790,15 @@ Schematic &Schematic::hoppingCross(QPoint c, int half) {
 Schematic &Schematic::variableCapacitor(QPoint a, QPoint b) {
     const QPoint m = (a + b) / 2;
     capacitor(a, b);
+    const std::vector<QPoint> shaft{m + QPoint(-240, 240), m + QPoint(240, -240)},
+        head{m + QPoint(120, -240), m + QPoint(240, -240), m + QPoint(240, -120)};
+    // The arrow is the capacitor's ink too.
+    if (recording()) {
+        m_circuit.parts.back().body.push_back(inked(shaft));
+        m_circuit.parts.back().body.push_back(inked(head));
+    }
     ++m_quiet;
-    line(m.x() - 240, m.y() + 240, m.x() + 240, m.y() - 240)
-        .polyline({QPoint(m.x() + 120, m.y() - 240), QPoint(m.x() + 240, m.y() - 240),
-                   QPoint(m.x() + 240, m.y() - 120)});
+    line(shaft[0].x(), shaft[0].y(), shaft[1].x(), shaft[1].y()).polyline({head[0], head[1], head[2]});
     --m_quiet;
     return *this;
 }

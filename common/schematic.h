@@ -13,11 +13,12 @@
 //
 // Beside what it paints, a drawing records what it says electrically (its
 // circuit(), read by the tests' electrical-rules check): the leads, the parts
-// with their terminals, the dots and the hops. A line or polyline drawn with
-// a solid pen is a lead; every symbol below is a part; a rect, an ellipse, a
-// circle or an arc is an outline (a box, a tube, the envelope of a valve),
-// neither a lead nor a part, unless drawn while a ShapesConduct lives; text
-// and dimensions are nothing electrical, and so is a dotted or dashed line.
+// with their terminals and the ink of their bodies, the dots and the hops. A
+// line or polyline drawn with a solid pen is a lead; every symbol below is a
+// part; a rect, an ellipse, a circle or an arc is an outline (a box, a tube,
+// the envelope of a valve), neither a lead nor a part, unless drawn while a
+// ShapesConduct lives; text and dimensions are nothing electrical, and so is
+// a dotted or dashed line.
 // What is drawn inside a Sketch (below) is outline too, a picture a lead may
 // rest on. A part drawn by hand (a box, a hatched coil, a winding of
 // circles) declares its terminals with part(), where its leads end: a lead
@@ -28,6 +29,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPoint>
+#include <QPolygonF>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -66,10 +68,25 @@ struct Circuit {
         bool ring = false;
         bool lead = false;
     };
+    // The stroke of something not electrical: the body of a part drawn by
+    // hand (a box, the envelope of a valve), where leads end on its declared
+    // terminals, or the outline of a sketch (`sketch`), which a lead may rest
+    // on freely; in a Part's body, a stroke of its symbol.
+    struct Outline {
+        std::vector<QPoint> points;
+        int halfWidth = 0;
+        bool sketch = false;
+    };
+    // `body` is the ink of a symbol's own shape, each stroke a path (a
+    // diode's triangle and bar, a resistor's zig-zag, a coil's turns, a
+    // terminal's ring), without the leads it draws to its ends; a part drawn
+    // by hand and declared with part() has none recorded: its body is the
+    // outline its terminals lie on.
     struct Part {
         Kind kind;
         QString name;
         std::vector<Terminal> terminals;
+        std::vector<Outline> body;
     };
     // A conductor through its points; `hops` are where it passes over
     // crossing leads without joining them; `halfWidth` is half its pen's.
@@ -77,15 +94,6 @@ struct Circuit {
         std::vector<QPoint> points;
         std::vector<QPoint> hops;
         int halfWidth = 0;
-    };
-    // The stroke of something not electrical: the body of a part drawn by
-    // hand (a box, the envelope of a valve), where leads end on its declared
-    // terminals, or the outline of a sketch (`sketch`), which a lead may rest
-    // on freely.
-    struct Outline {
-        std::vector<QPoint> points;
-        int halfWidth = 0;
-        bool sketch = false;
     };
     struct Dot {
         QPoint at;
@@ -150,10 +158,11 @@ class Schematic : public QWidget {
     // An open circle of TerminalRadius; a lead to it stops at the ring.
     static constexpr int TerminalRadius = 45;
     Schematic &terminal(QPoint at);
-    // A joint of wires, filled black; leaves no fill behind. Radius 35 for
-    // leads; a joint of tubes drawn several pixels wide takes TubeDotRadius,
-    // so that it shows beside them. Painted on the middle of the pixels the
-    // leads through it are laid on, whatever the screen's scale.
+    // A joint of wires, filled black; the fill set before it holds again
+    // after it. Radius 35 for leads; a joint of tubes drawn several pixels
+    // wide takes TubeDotRadius, so that it shows beside them. Painted on the
+    // middle of the pixels the leads through it are laid on, whatever the
+    // screen's scale.
     static constexpr int TubeDotRadius = 75;
     Schematic &dot(QPoint at, int radius = 35);
     // A coaxial socket seen from the front, centred at `centre`: the shell, a
@@ -182,12 +191,18 @@ class Schematic : public QWidget {
 
     // What the drawing says electrically, as recorded so far.
     const Circuit &circuit() const { return m_circuit; }
+    // The two guards below act while they live, as named variables for the
+    // strokes that follow (`Schematic::Sketch sketch(*drawing);`). A
+    // temporary, `Schematic::Sketch{*drawing};`, would end before the next
+    // stroke and leave the strokes it was meant for as leads: their
+    // constructors are [[nodiscard]], and the build makes the warning an error.
+    //
     // While a Sketch lives, what its drawing paints is outline, never a lead:
     // the non-conducting strokes of a sketch, the arrows of a hand-drawn
     // dimension, the electrodes inside a valve's envelope.
     class Sketch {
       public:
-        explicit Sketch(Schematic &drawing) : m_drawing(drawing) { ++m_drawing.m_sketching; }
+        [[nodiscard]] explicit Sketch(Schematic &drawing) : m_drawing(drawing) { ++m_drawing.m_sketching; }
         ~Sketch() { --m_drawing.m_sketching; }
         Sketch(const Sketch &) = delete;
         Sketch &operator=(const Sketch &) = delete;
@@ -200,7 +215,9 @@ class Schematic : public QWidget {
     // capacity hat, a loop drawn as a circle.
     class ShapesConduct {
       public:
-        explicit ShapesConduct(Schematic &drawing) : m_drawing(drawing) { ++m_drawing.m_shapesConduct; }
+        [[nodiscard]] explicit ShapesConduct(Schematic &drawing) : m_drawing(drawing) {
+            ++m_drawing.m_shapesConduct;
+        }
         ~ShapesConduct() { --m_drawing.m_shapesConduct; }
         ShapesConduct(const ShapesConduct &) = delete;
         ShapesConduct &operator=(const ShapesConduct &) = delete;
@@ -239,7 +256,12 @@ class Schematic : public QWidget {
     int halfWidth() const;
     void recordStroke(std::vector<QPoint> points);
     void recordOutline(std::vector<QPoint> points);
-    void recordPart(Circuit::Kind kind, std::vector<Circuit::Terminal> terminals);
+    // A symbol's part, with its terminals and the strokes of its body.
+    void recordPart(Circuit::Kind kind, std::vector<Circuit::Terminal> terminals,
+                    std::vector<Circuit::Outline> body);
+    // Strokes of the current pen, as a body records them.
+    Circuit::Outline inked(std::vector<QPoint> points) const;
+    std::vector<Circuit::Outline> inkOf(const std::vector<QPolygonF> &strokes) const;
     // The straight runs of the leads stroked, each with its pen's width in
     // pixels: a dot is centred on the band of pixels of those through it.
     struct Straight {

@@ -28,7 +28,15 @@
 //     where the edge goes on straight ahead ("lead along an outline"): the
 //     two read as one wire, which shorts whatever hangs on the edge; a
 //     sketch's outline, a picture (of a tube declared as a conductor along
-//     it, say), is left alone.
+//     it, say), is left alone;
+//   - a part's symbol on another part ("symbol on a part"): the ink of one
+//     part's body (a diode's triangle and bar, a resistor's zig-zag, a
+//     coil's turns, a terminal's ring, the outline a part drawn by hand
+//     declares its terminals on or that encloses them all) touching
+//     another's, or lying inside its closed outline (a regulator's box, a
+//     transistor's circle), save where a terminal of each meets the
+//     other's: a builder reads a terminal, or a joint, on the other part's
+//     body.
 // An end the drawing declares open (Schematic::openEnd) passes and is listed
 // with its reason. An outline is no conductor and no DC path.
 // A drawing that records leads but declares no part and no open end is told
@@ -39,6 +47,8 @@
 #include "common/schematic.h"
 
 #include <QLineF>
+#include <QPolygonF>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -46,6 +56,8 @@
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace erc {
@@ -91,6 +103,9 @@ inline double distanceToPath(QPoint p, const std::vector<QPoint> &points) {
 inline double distanceToTerminal(QPoint p, const Circuit::Terminal &t) {
     if (t.ring) return std::abs(distance(p, t.a) - t.radius);
     return std::max(0.0, distance(p, t.a, t.b) - t.radius);
+}
+inline bool isClosed(const Circuit::Outline &o) {
+    return o.points.size() >= 4 && o.points.front() == o.points.back();
 }
 inline QString kindName(Circuit::Kind k) {
     static constexpr const char *names[] = {
@@ -394,6 +409,117 @@ inline Checked check(const Circuit &c) {
                     out.findings.push_back({QStringLiteral("lead into a ring"), t.a,
                                             QStringLiteral("the %1 of a %2 runs into a terminal's ring")
                                                 .arg(t.name, kindName(other.kind))});
+    }
+
+    // A part's symbol on another part. A symbol's body is the ink it
+    // records; a part drawn by hand has for its body the outlines its
+    // terminals lie on, and the closed one round them all (a valve's
+    // envelope, its electrodes inside). The ink of one touching the
+    // other's, or inside its closed outline, is a finding, save beside a
+    // joint of the two: where a terminal of each meets the other's (two
+    // coils drawn end to end at a tap, a resistor's body ending on a
+    // terminal's ring), their bodies meet at an angle and run within
+    // touching distance for a little way. Two parts drawn by hand on one
+    // outline (the two wires of a bifilar winding on one tube) are one
+    // picture: nothing tells their bodies apart.
+    {
+        std::vector<std::vector<const Circuit::Outline *>> bodies(parts.size());
+        for (size_t k = 0; k < parts.size(); ++k) {
+            for (const auto &stroke : parts[k].body)
+                bodies[k].push_back(&stroke);
+            if (!parts[k].body.empty()) continue;
+            const auto &terminals = parts[k].terminals;
+            for (const auto &o : c.outlines) {
+                const bool on =
+                    std::any_of(terminals.begin(), terminals.end(), [&](const Circuit::Terminal &t) {
+                        return distanceToPath(t.a, o.points) <= Touch + o.halfWidth;
+                    });
+                QPolygonF area;
+                if (isClosed(o) && !o.sketch)
+                    for (const QPoint p : o.points)
+                        area << p;
+                const bool envelope =
+                    !area.isEmpty() &&
+                    std::all_of(terminals.begin(), terminals.end(), [&](const Circuit::Terminal &t) {
+                        return area.containsPoint(t.a, Qt::OddEvenFill);
+                    });
+                if (on || envelope) bodies[k].push_back(&o);
+            }
+        }
+        const auto bounds = [](const Circuit::Outline &o, int margin) {
+            QRect r;
+            for (const QPoint p : o.points)
+                r |= QRect(p, QSize(1, 1));
+            return r.adjusted(-margin, -margin, margin, margin);
+        };
+        const auto named = [](const Circuit::Part &p) {
+            return p.name.isEmpty() ? QStringLiteral("a %1").arg(kindName(p.kind))
+                                    : QStringLiteral("the %1 \"%2\"").arg(kindName(p.kind), p.name);
+        };
+        // The terminals of one part that meet the other's.
+        const auto joints = [&](const Circuit::Part &p, const Circuit::Part &q) {
+            std::vector<std::pair<const Circuit::Terminal *, const Circuit::Terminal *>> out;
+            for (const auto &t : p.terminals)
+                for (const auto &v : q.terminals) {
+                    const double d = std::min({distanceToTerminal(t.a, v), distanceToTerminal(t.b, v),
+                                               distanceToTerminal(v.a, t), distanceToTerminal(v.b, t)});
+                    if (d <= Touch + std::max(t.radius, v.radius)) out.emplace_back(&t, &v);
+                }
+            return out;
+        };
+        // Where the ink of `ink` comes on `other`'s body, if anywhere.
+        const auto meets = [&](size_t ink, size_t other) -> std::optional<Finding> {
+            const auto joined = joints(parts[ink], parts[other]);
+            for (const Circuit::Outline *s : bodies[ink])
+                for (const Circuit::Outline *u : bodies[other]) {
+                    const double tol = Touch + s->halfWidth + u->halfWidth;
+                    const auto besideJoint = [&](QPointF q) {
+                        return std::any_of(joined.begin(), joined.end(), [&](const auto &j) {
+                            return distanceToTerminal(q.toPoint(), *j.first) <= 2 * tol &&
+                                   distanceToTerminal(q.toPoint(), *j.second) <= 2 * tol;
+                        });
+                    };
+                    if (!bounds(*s, int(tol)).intersects(bounds(*u, 0))) continue;
+                    const bool closed = isClosed(*u);
+                    QPolygonF area;
+                    if (closed)
+                        for (const QPoint p : u->points)
+                            area << p;
+                    const auto onOther = [&](QPointF q) {
+                        double d = u->points.size() == 1 ? distance(q, u->points.front()) : 1e18;
+                        for (size_t i = 0; i + 1 < u->points.size(); ++i)
+                            d = std::min(d, distance(q, u->points[i], u->points[i + 1]));
+                        return d;
+                    };
+                    // The ink a step of at most a pixel at a time.
+                    for (size_t i = 0; i + 1 < s->points.size(); ++i) {
+                        const QPointF a = s->points[i], b = s->points[i + 1];
+                        const int steps = std::max(1, int(std::ceil(distance(a, b) / Touch)));
+                        for (int j = 0; j <= steps; ++j) {
+                            const QPointF q = a + (b - a) * (double(j) / steps);
+                            const bool touches = onOther(q) <= tol;
+                            if (!touches && !(closed && area.containsPoint(q, Qt::OddEvenFill))) continue;
+                            if (besideJoint(q)) continue;
+                            return Finding{
+                                QStringLiteral("symbol on a part"), q.toPoint(),
+                                QStringLiteral("%1 %2 %3")
+                                    .arg(named(parts[ink]),
+                                         touches ? QStringLiteral("touches") : QStringLiteral("lies inside"),
+                                         named(parts[other]))};
+                        }
+                    }
+                }
+            return std::nullopt;
+        };
+        for (size_t k = 0; k < parts.size(); ++k)
+            for (size_t m = k + 1; m < parts.size(); ++m) {
+                const bool onePicture = std::any_of(bodies[k].begin(), bodies[k].end(), [&](const auto *o) {
+                    return std::find(bodies[m].begin(), bodies[m].end(), o) != bodies[m].end();
+                });
+                if (onePicture) continue;
+                // Told as the later part's on the earlier's: the symbol drawn over the box.
+                if (auto found = meets(m, k); found || (found = meets(k, m))) out.findings.push_back(*found);
+            }
     }
 
     // Terminals: each joined to something; parts touching terminal to terminal join.

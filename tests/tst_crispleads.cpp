@@ -13,7 +13,9 @@
 #include "windowtestcase.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -322,6 +324,88 @@ class TestCrispLeads : public WindowTestCase {
             }
         }
         QVERIFY2(found, "no dot at the joint");
+    }
+
+    // The LM317's protection diode runs above the regulator's box: at each
+    // scale a row of blank pixels stands between its triangle and bar and
+    // the box's top edge, so that no terminal can be read on the chip (the
+    // bar and the triangle's base once ended a row or two inside the edge).
+    void protectionDiodeStandsClearOfTheRegulator_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("scale");
+        for (const char *window : {"frmlm317", "frmlm317variab"})
+            for (const double scale : Scales)
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 at %2 %").arg(QLatin1String(window)).arg(qRound(scale * 100))))
+                    << QString::fromLatin1(window) << scale;
+    }
+    void protectionDiodeStandsClearOfTheRegulator() {
+        QFETCH(QString, window);
+        QFETCH(double, scale);
+        Form *f = openForm<Form>(window);
+        const Schematic *drawing = f->findChild<Schematic *>(QStringLiteral("Schematic"));
+        QVERIFY(drawing);
+        const Circuit &circuit = drawing->circuit();
+        // The box: the outline the regulator's input lies on, at its left edge.
+        const auto regulator =
+            std::find_if(circuit.parts.begin(), circuit.parts.end(),
+                         [](const Circuit::Part &p) { return p.kind == Circuit::Kind::Regulator; });
+        QVERIFY(regulator != circuit.parts.end());
+        const QPoint input = regulator->terminals.front().a;
+        QRect box;
+        for (const Circuit::Outline &o : circuit.outlines) {
+            QRect bounds;
+            for (const QPoint p : o.points)
+                bounds |= QRect(p, QSize(1, 1));
+            if (bounds.left() == input.x() && bounds.top() < input.y() && bounds.bottom() > input.y())
+                box = bounds;
+        }
+        QVERIFY(!box.isNull());
+        // The diode across it: the one whose leads run across, above the box.
+        QRect diode;
+        for (const Circuit::Part &p : circuit.parts)
+            if (p.kind == Circuit::Kind::Diode && p.terminals.front().a.y() == p.terminals.back().a.y() &&
+                p.terminals.front().a.y() < box.top())
+                for (const Circuit::Outline &stroke : p.body)
+                    for (const QPoint at : stroke.points)
+                        diode |= QRect(at, QSize(1, 1));
+        QVERIFY(!diode.isNull());
+        const QImage ink = screen::drawingsAlone(f, Qt::white, scale);
+        // The box edge's first row, down a column inside the box beside the diode.
+        const int column = devicePixel(box.left() + 60, scale);
+        int edge = devicePixel(box.top() - 60, scale);
+        while (edge < ink.height() && ink.pixelColor(column, edge) == Qt::white)
+            ++edge;
+        QVERIFY2(std::abs(edge - devicePixel(box.top(), scale)) <= 2,
+                 "no box edge where the drawing records it");
+        for (int x = devicePixel(diode.left(), scale) - 1; x <= devicePixel(diode.right(), scale) + 1; ++x)
+            QVERIFY2(
+                ink.pixelColor(x, edge - 1) == Qt::white,
+                qPrintable(
+                    QStringLiteral("ink at %1, %2, on the row above the box's edge").arg(x).arg(edge - 1)));
+    }
+
+    // A dot and a coaxial socket paint their own black fill, and the fill
+    // set before them holds for what follows: a box drawn after them is
+    // filled as its drawing asked (a dot once dropped the fill).
+    void aFillHoldsPastADot_data() {
+        QTest::addColumn<std::function<void(Schematic &)>>("between");
+        QTest::newRow("a dot") << std::function<void(Schematic &)>([](Schematic &d) { d.dot({300, 450}); });
+        QTest::newRow("a coaxial socket") << std::function<void(Schematic &)>([](Schematic &d) {
+            d.coaxSocket({300, 450});
+        });
+    }
+    void aFillHoldsPastADot() {
+        QFETCH(std::function<void(Schematic &)>, between);
+        QWidget page;
+        page.resize(120, 60);
+        auto *d = new Schematic(&page);
+        d->fill(Colours::red);
+        between(*d);
+        d->rect(900, 150, 600, 600);
+        const QImage ink = screen::drawingsAlone(&page, Qt::white);
+        QCOMPARE(ink.pixelColor(devicePixel(300, 1), devicePixel(450, 1)), QColor(Colours::black));
+        QCOMPARE(ink.pixelColor(devicePixel(1200, 1), devicePixel(450, 1)), QColor(Colours::red));
     }
 
     // As the screen this program runs on shows the window, at its own scale.

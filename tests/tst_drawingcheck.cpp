@@ -281,6 +281,39 @@ class TestDrawingCheck : public WindowTestCase {
             d.terminal({1000, 1000}).resistor({1000, 1000}, {2000, 1000}).line(2000, 1000, 2000, 2400);
             d.ground({2000, 2400});
         }) << QStringList{QStringLiteral("lead into a ring")};
+        // A regulator with its protection diode from output back to input,
+        // the diode's run `over` twips above the box (2 px edge, top at 1000).
+        // 120 above, the triangle's base and the bar end a pixel or two in
+        // the edge, as the LM317's once did: a terminal on the chip.
+        const auto protectedRegulator = [](int over) {
+            return Draw([over](Schematic &d) {
+                d.pen(Qt::black, 2).rect(2000, 1000, 1440, 900);
+                d.part(Kind::Regulator, QStringLiteral("U1"),
+                       {{QStringLiteral("input"), {2000, 1360}},
+                        {QStringLiteral("output"), {3440, 1360}},
+                        {QStringLiteral("common"), {2720, 1900}}});
+                d.pen(Qt::black).terminal({1000, 1360}).line(1045, 1360, 2000, 1360);
+                d.line(3440, 1360, 4400, 1360).terminal({4445, 1360});
+                d.line(2720, 1900, 2720, 2400).ground({2720, 2400});
+                const int y = 1000 - over;
+                d.polyline({{1760, 1360}, {1760, y}, {2360, y}}).diode({3080, y}, {2360, y});
+                d.polyline({{3080, y}, {3680, y}, {3680, 1360}}).dot({1760, 1360}).dot({3680, 1360});
+            });
+        };
+        QTest::newRow("a diode run into a regulator's box")
+            << protectedRegulator(120) << QStringList{QStringLiteral("symbol on a part")};
+        QTest::newRow("a diode drawn inside a regulator's box")
+            << protectedRegulator(-200) << QStringList{QStringLiteral("symbol on a part")};
+        QTest::newRow("a diode clear of a regulator's box passes")
+            << protectedRegulator(240) << QStringList();
+        // A tapped coil drawn as two coils meeting at the tap: their turns
+        // meet there, joined, as a symbol's body meets the ring it ends on.
+        QTest::newRow("two coils meeting at a tap pass") << Draw([](Schematic &d) {
+            d.terminal({1000, 1000}).line(1045, 1000, 2000, 1000);
+            d.coil({2000, 1000}, {2000, 1720}).coil({2000, 1720}, {2000, 2440});
+            d.line(2000, 2440, 2000, 2800).ground({2000, 2800});
+            d.dot({2000, 1720}).line(2000, 1720, 3000, 1720).terminal({3045, 1720});
+        }) << QStringList();
         QTest::newRow("a dotted line is no lead") << Draw([=](Schematic &d) {
             divider(d);
             d.pen(Qt::black, 1, Qt::DotLine).line(2000, 1000, 3500, 300).dimension(2500, 2400, 3500, 2400);

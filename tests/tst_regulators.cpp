@@ -8,6 +8,7 @@
 #include "windowtestcase.h"
 
 #include <QtTest>
+#include <utility>
 
 namespace {
 using screen::dotted;
@@ -27,6 +28,11 @@ bool plusAt(const QImage &ink, QPoint at) {
     return inked(ink, x, y) && inked(ink, x - 45, y) && inked(ink, x + 45, y) && inked(ink, x, y - 45) &&
            inked(ink, x, y + 45) && !inked(ink, x - 45, y - 45) && !inked(ink, x + 45, y + 45);
 }
+// The windows drawn round a regulator's box, each with how much lower than
+// the 78xx's its drawing stands: the LM317's makes room for its protection
+// diode above the box.
+constexpr std::pair<const char *, int> regulatorDrawings[] = {
+    {"frm78xx", 0}, {"frm78xxbis", 0}, {"frmlm317", 240}, {"frmlm317variab", 240}};
 } // namespace
 
 class TestRegulators : public WindowTestCase {
@@ -357,19 +363,21 @@ class TestRegulators : public WindowTestCase {
     // on its way and on the ground rail has its dot.
     void adjustLeadDrawnApartFromTheOutputCapacitor_data() {
         QTest::addColumn<QString>("window");
-        for (const char *w : {"frm78xx", "frm78xxbis", "frmlm317", "frmlm317variab"})
-            QTest::newRow(w) << QString(w);
+        QTest::addColumn<int>("down");
+        for (const auto &[w, down] : regulatorDrawings)
+            QTest::newRow(w) << QString(w) << down;
     }
     void adjustLeadDrawnApartFromTheOutputCapacitor() {
         QFETCH(QString, window);
+        QFETCH(int, down);
         const QImage ink = screen::drawingsAlone(openForm<Form>(window));
-        QVERIFY(hopsOver(ink, {7200, 4080}));
+        QVERIFY(hopsOver(ink, {7200, 4080 + down}));
         // The common pin's node: the pin with R2, the adjust capacitor's branch.
-        QVERIFY(dotted(ink, {5520, 4080}));
-        QVERIFY(dotted(ink, {6120, 4080}));
+        QVERIFY(dotted(ink, {5520, 4080 + down}));
+        QVERIFY(dotted(ink, {6120, 4080 + down}));
         // The ground rail under each capacitor and R2.
         for (const int x : {3480, 4200, 5520, 6120, 7200})
-            QVERIFY2(dotted(ink, {x, 5160}), qPrintable(QString::number(x)));
+            QVERIFY2(dotted(ink, {x, 5160 + down}), qPrintable(QString::number(x)));
     }
 
     // Every electrolytic shows its "+", on the plate towards the positive
@@ -382,8 +390,12 @@ class TestRegulators : public WindowTestCase {
         QTest::addColumn<QList<QPoint>>("plates"); // the upper and lower plate's leads of each
         const QList<QPoint> regulator = {{3480, 3600}, {3480, 4200}, {9240, 3600},
                                          {9240, 4200}, {6120, 4320}, {6120, 4800}};
-        for (const char *w : {"frm78xx", "frm78xxbis", "frmlm317", "frmlm317variab"})
-            QTest::newRow(w) << QString(w) << regulator;
+        for (const auto &[w, down] : regulatorDrawings) {
+            QList<QPoint> plates = regulator;
+            for (QPoint &plate : plates)
+                plate.ry() += down;
+            QTest::newRow(w) << QString(w) << plates;
+        }
         QTest::newRow("frmlm317correntecost")
             << QString("frmlm317correntecost") << QList<QPoint>{{1680, 3600}, {1680, 4200}};
     }
