@@ -43,7 +43,7 @@ void failOnUnexpectedAlerts();
 
 class AlertRecorder {
   public:
-    AlertRecorder();
+    [[nodiscard]] AlertRecorder();
     ~AlertRecorder();
     Alert last() const { return alerts.empty() ? Alert{} : alerts.back(); }
     void clear() { alerts.clear(); }
@@ -165,7 +165,7 @@ class ShowSpy : public QObject {
 // Closes whatever modal window a click opens, so a check can go on.
 class ModalCloser {
   public:
-    ModalCloser();
+    [[nodiscard]] ModalCloser();
 
   private:
     QTimer m_timer;
@@ -195,7 +195,7 @@ void everyWindowOfSlice();
 // test's own, and told so.
 class PrintingTo {
   public:
-    explicit PrintingTo(PrintFile file) {
+    [[nodiscard]] explicit PrintingTo(PrintFile file) {
         if (file.path.isEmpty()) m_testsOwnPrint.emplace();
         m_before = setPrintFile(std::move(file));
     }

@@ -60,7 +60,7 @@ void actingOn(const QString &what);
 // While one lives, the test sends prints to the default printer itself.
 class TestPrintsToThePrinter {
   public:
-    TestPrintsToThePrinter();
+    [[nodiscard]] TestPrintsToThePrinter();
     ~TestPrintsToThePrinter();
     TestPrintsToThePrinter(const TestPrintsToThePrinter &) = delete;
     TestPrintsToThePrinter &operator=(const TestPrintsToThePrinter &) = delete;
@@ -69,7 +69,7 @@ class TestPrintsToThePrinter {
 // what a print does where no printer exists): its stand-in knows none.
 class PrintSystemAskedOnPurpose {
   public:
-    PrintSystemAskedOnPurpose();
+    [[nodiscard]] PrintSystemAskedOnPurpose();
     ~PrintSystemAskedOnPurpose();
     PrintSystemAskedOnPurpose(const PrintSystemAskedOnPurpose &) = delete;
     PrintSystemAskedOnPurpose &operator=(const PrintSystemAskedOnPurpose &) = delete;
