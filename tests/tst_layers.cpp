@@ -224,13 +224,13 @@ QString resolved(const QString &relativeFile, const QString &text) {
 // itself would do none of that; a test with a printer of its own would ask
 // the print system for the default queue, and fail at its end.
 const QString printingFile = QStringLiteral("common/printing.cpp");
-// A test that needs a printer of its own, in its file, with why: the check
-// passes the include there and nowhere else, and fails while it stands
-// there no longer.
-struct PrintAllowance {
-    const char *file, *header, *why;
+// What a rule below passes in one test file, with why: there and nowhere
+// else, and the check fails while it stands there no longer.
+struct Allowance {
+    const char *file, *what, *why;
 };
-const PrintAllowance printAllowances[] = {
+// A printing header a test needs of its own.
+const Allowance printAllowances[] = {
     {"tests/tst_testentries.cpp", "QPrinter",
      "a window that prints past the print seam, started in a child, so that what the fixture tells of it "
      "is checked"},
@@ -240,8 +240,8 @@ QString printingFault(const QString &relativeFile, const QString &header) {
                           header == QLatin1String("QPdfWriter") ||
                           header == QLatin1String("QtGui/QPdfWriter");
     if (!printing || relativeFile == printingFile) return {};
-    for (const PrintAllowance &a : printAllowances)
-        if (relativeFile == QLatin1String(a.file) && header == QLatin1String(a.header)) return {};
+    for (const Allowance &a : printAllowances)
+        if (relativeFile == QLatin1String(a.file) && header == QLatin1String(a.what)) return {};
     if (relativeFile.startsWith(QLatin1String("tests/")))
         return QStringLiteral("a test prints as a user does, through the window's own print, "
                               "printWindowImage (common/printing.h), caught in a file by printedToFile "
@@ -913,12 +913,8 @@ QList<Literal> literalsOf(const QString &source) {
 }
 
 // A literal of a test that names a temporary or home folder of the system
-// (below) but is never written to, in its file, with why: the check passes
-// it there and nowhere else, and fails while it stands there no longer.
-struct PathAllowance {
-    const char *file, *literal, *why;
-};
-const PathAllowance pathAllowances[] = {
+// (below) but is never written to.
+const Allowance pathAllowances[] = {
     {"tests/tst_install.cpp", "~/.local",
      "the README's prefix in its line that removes a copy, replaced by the test's own prefix before the "
      "line runs"},
@@ -946,8 +942,8 @@ QStringList outsidePathFaults(const QString &file, const QString &source) {
         QStringLiteral("make a QTemporaryDir, which lies in the process's own folder (its TMPDIR, under "
                        "build/test-processes/), or write into testProcessFolder() (tests/testprogram.h)");
     const auto allowed = [&](const QString &literal) {
-        for (const PathAllowance &a : pathAllowances)
-            if (file == QLatin1String(a.file) && literal == QLatin1String(a.literal)) return true;
+        for (const Allowance &a : pathAllowances)
+            if (file == QLatin1String(a.file) && literal == QLatin1String(a.what)) return true;
         return false;
     };
     QStringList faults;
@@ -1010,14 +1006,14 @@ class TestLayers : public QObject {
                                       .arg(inc.angled ? "<" + inc.text + ">" : "\"" + inc.text + "\"", why);
             }
         QVERIFY2(files > 100, "the sources were found");
-        for (const PrintAllowance &a : printAllowances) {
+        for (const Allowance &a : printAllowances) {
             const QList<Include> includes = includesOf(root + "/" + QString::fromLatin1(a.file));
             if (std::none_of(includes.begin(), includes.end(), [&](const Include &inc) {
-                    return inc.angled && inc.text == QLatin1String(a.header);
+                    return inc.angled && inc.text == QLatin1String(a.what);
                 }))
                 faults << QStringLiteral("%1: no #include <%2> stands there any more: remove its allowance "
                                          "(printAllowances, tests/tst_layers.cpp)")
-                              .arg(QLatin1String(a.file), QLatin1String(a.header));
+                              .arg(QLatin1String(a.file), QLatin1String(a.what));
         }
         FAIL_ON_FAULTS(faults);
     }
@@ -1331,13 +1327,13 @@ class TestLayers : public QObject {
             if (file != QLatin1String("tests/tst_layers.cpp"))
                 ++files, faults << outsidePathFaults(file, textOf(file));
         QVERIFY2(files > 50, "the test sources were found");
-        for (const PathAllowance &a : pathAllowances) {
+        for (const Allowance &a : pathAllowances) {
             const QList<Literal> literals = literalsOf(textOf(QString::fromLatin1(a.file)));
             if (std::none_of(literals.begin(), literals.end(),
-                             [&](const Literal &l) { return l.text == QLatin1String(a.literal); }))
+                             [&](const Literal &l) { return l.text == QLatin1String(a.what); }))
                 faults << QStringLiteral("%1: no literal \"%2\" stands there any more: remove its allowance "
                                          "(pathAllowances, tests/tst_layers.cpp)")
-                              .arg(QLatin1String(a.file), QLatin1String(a.literal));
+                              .arg(QLatin1String(a.file), QLatin1String(a.what));
         }
         FAIL_ON_FAULTS(faults);
     }
