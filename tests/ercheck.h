@@ -92,7 +92,7 @@ inline double distance(QPointF p, QPointF a, QPointF b) {
 inline double distance(QPointF p, QPointF q) {
     return std::hypot(p.x() - q.x(), p.y() - q.y());
 }
-inline double distanceToPath(QPoint p, const std::vector<QPoint> &points) {
+inline double distanceToPath(QPointF p, const std::vector<QPoint> &points) {
     double best = 1e18;
     for (size_t i = 0; i + 1 < points.size(); ++i)
         best = std::min(best, distance(p, points[i], points[i + 1]));
@@ -106,6 +106,14 @@ inline double distanceToTerminal(QPoint p, const Circuit::Terminal &t) {
 }
 inline bool isClosed(const Circuit::Outline &o) {
     return o.points.size() >= 4 && o.points.front() == o.points.back();
+}
+// The area a closed outline encloses; empty for an open one.
+inline QPolygonF areaOf(const Circuit::Outline &o) {
+    QPolygonF area;
+    if (isClosed(o))
+        for (const QPoint p : o.points)
+            area << p;
+    return area;
 }
 inline QString kindName(Circuit::Kind k) {
     static constexpr const char *names[] = {
@@ -434,10 +442,7 @@ inline Checked check(const Circuit &c) {
                     std::any_of(terminals.begin(), terminals.end(), [&](const Circuit::Terminal &t) {
                         return distanceToPath(t.a, o.points) <= Touch + o.halfWidth;
                     });
-                QPolygonF area;
-                if (isClosed(o) && !o.sketch)
-                    for (const QPoint p : o.points)
-                        area << p;
+                const QPolygonF area = o.sketch ? QPolygonF() : areaOf(o);
                 const bool envelope =
                     !area.isEmpty() &&
                     std::all_of(terminals.begin(), terminals.end(), [&](const Circuit::Terminal &t) {
@@ -480,25 +485,15 @@ inline Checked check(const Circuit &c) {
                         });
                     };
                     if (!bounds(*s, int(tol)).intersects(bounds(*u, 0))) continue;
-                    const bool closed = isClosed(*u);
-                    QPolygonF area;
-                    if (closed)
-                        for (const QPoint p : u->points)
-                            area << p;
-                    const auto onOther = [&](QPointF q) {
-                        double d = u->points.size() == 1 ? distance(q, u->points.front()) : 1e18;
-                        for (size_t i = 0; i + 1 < u->points.size(); ++i)
-                            d = std::min(d, distance(q, u->points[i], u->points[i + 1]));
-                        return d;
-                    };
+                    const QPolygonF area = areaOf(*u);
                     // The ink a step of at most a pixel at a time.
                     for (size_t i = 0; i + 1 < s->points.size(); ++i) {
                         const QPointF a = s->points[i], b = s->points[i + 1];
                         const int steps = std::max(1, int(std::ceil(distance(a, b) / Touch)));
                         for (int j = 0; j <= steps; ++j) {
                             const QPointF q = a + (b - a) * (double(j) / steps);
-                            const bool touches = onOther(q) <= tol;
-                            if (!touches && !(closed && area.containsPoint(q, Qt::OddEvenFill))) continue;
+                            const bool touches = distanceToPath(q, u->points) <= tol;
+                            if (!touches && !area.containsPoint(q, Qt::OddEvenFill)) continue;
                             if (besideJoint(q)) continue;
                             return Finding{
                                 QStringLiteral("symbol on a part"), q.toPoint(),

@@ -79,11 +79,6 @@ namespace TestProgram {
 // Stands for "no application object" in an entry that wants none.
 struct NoApplication {};
 
-// Runs the tests of `test`, as QTest::qExec does.
-inline int exec(QObject &test, int argc, char **argv) {
-    return QTest::qExec(&test, argc, argv);
-}
-
 // Runs the test class as QtTest's own main() would: the class's initMain()
 // first, where it has one (set-up before any application object exists),
 // then the application object of the kind the entry names, then the tests.
@@ -91,14 +86,14 @@ template <class TestObject, class Application> int run(int argc, char **argv) {
     if constexpr (requires { TestObject::initMain(); }) TestObject::initMain();
     if constexpr (std::is_same_v<Application, NoApplication>) {
         TestObject tc;
-        return exec(tc, argc, argv);
+        return QTest::qExec(&tc, argc, argv);
     } else {
         Application app(argc, argv);
         // Fonts and layouts measured at 96 dpi whatever the screen says, as
         // QtTest's entries do.
         app.setAttribute(Qt::AA_Use96Dpi, true);
         TestObject tc;
-        return exec(tc, argc, argv);
+        return QTest::qExec(&tc, argc, argv);
     }
 }
 } // namespace TestProgram

@@ -488,7 +488,7 @@ static int runRecordTests(int argc, char **argv) {
         return gaps.isEmpty() ? 0 : 1;
     }
     TestRecord test;
-    return TestProgram::exec(test, argc, argv);
+    return QTest::qExec(&test, argc, argv);
 }
 TEST_OWN_MAIN(runRecordTests)
 #include "tst_record.moc"

@@ -424,7 +424,7 @@ static int runSmallScreenTests(int argc, char **argv) {
         return 0;
     }
     TestSmallScreen test;
-    return TestProgram::exec(test, argc, argv);
+    return QTest::qExec(&test, argc, argv);
 }
 TEST_OWN_MAIN(runSmallScreenTests)
 #include "tst_smallscreen.moc"
